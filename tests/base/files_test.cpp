@@ -1,0 +1,66 @@
+#include "base/files.hpp"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "base/settings.hpp"
+#include "tests/support/memory_files.hpp"
+#include "tests/support/recorded_log.hpp"
+#include "tests/support/temporary_folder.hpp"
+
+namespace Vusk::Testing {
+namespace {
+
+TEST(WriteDurably, CreatesAPrivateFileAndKeepsThePreviousOne) {
+  const TemporaryFolder folder;
+  DiskFiles files;
+  const std::string path = folder.File("a/b/save.json");
+  WriteDurably(files, path, "old", Backup::KeepPrevious);
+  WriteDurably(files, path, "new", Backup::KeepPrevious);
+
+  EXPECT_EQ(files.List(FolderOf(path), "save"), (std::vector{path, path + ".backup"}));
+  EXPECT_EQ(files.Read(path), "new");
+  EXPECT_EQ(files.Read(path + ".backup"), "old");
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
+  EXPECT_THROW(WriteDurably(files, path + "/inside-a-file", "x"), FileError);
+}
+
+TEST(WriteDurably, LeavesTheOldFileWholeWhicheverStepFails) {
+  for (int failingStep = 0; failingStep < 5; ++failingStep) {
+    MemoryFiles files;
+    files.contents["/save"] = "old";
+    files.fails = [failingStep, step = 0](auto, const auto&) mutable { return step++ == failingStep; };
+    EXPECT_THROW(WriteDurably(files, "/save", "new", Backup::KeepPrevious), FileError) << failingStep;
+    EXPECT_EQ(files.contents["/save"], "old") << failingStep;
+    EXPECT_FALSE(files.Exists("/save.tmp")) << failingStep;
+  }
+}
+
+TEST(Settings, SurviveARestartAndRetryAFailedSave) {
+  MemoryFiles files;
+  RecordedLog log;
+  Settings settings(files, log, "/settings.json");
+  settings.Set("room", "ABC123");
+  files.FailWrites();
+  EXPECT_FALSE(settings.Save());
+  files.StopFailing();
+  EXPECT_TRUE(settings.Save());
+  EXPECT_EQ(Settings(files, log, "/settings.json").Get("room"), "ABC123");
+}
+
+TEST(Settings, MoveEveryUnreadableFileAside) {
+  MemoryFiles files;
+  RecordedLog log;
+  for (const char* damage : {"{first", "{second"}) {
+    files.contents["/settings.json"] = damage;
+    EXPECT_FALSE(Settings(files, log, "/settings.json").Has("room"));
+  }
+  EXPECT_EQ(files.contents["/settings.json.corrupt"], "{first");
+  EXPECT_EQ(files.contents["/settings.json.corrupt.2"], "{second");
+  EXPECT_EQ(log.warnings.size(), 2u);
+}
+
+}  // namespace
+}  // namespace Vusk::Testing
