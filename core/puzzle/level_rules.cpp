@@ -1,0 +1,35 @@
+#include "core/puzzle/level_rules.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace Vusk::Core {
+
+bool HasChains(const Level& level) {
+  return std::ranges::any_of(level.chips, [](const Chip& chip) { return chip.locked != 0; });
+}
+
+bool HasPull(const Level& level) {
+  return std::ranges::any_of(level.chips, &Chip::Pulls);
+}
+
+bool HasMarks(const Level& level) {
+  return std::ranges::any_of(level.chips, [](const Chip& chip) { return chip.mark != 0; });
+}
+
+std::vector<std::string> RulesOf(const Level& level) {
+  const std::pair<const char*, bool> rules[] = {
+      {RuleName::Walls, !level.walls.empty()}, {RuleName::Ice, !level.ice.empty()},
+      {RuleName::Chains, HasChains(level)},    {RuleName::Pull, HasPull(level)},
+      {RuleName::Marked, HasMarks(level)},
+  };
+  std::vector<std::string> names;
+  for (const auto& [name, used] : rules) {
+    if (used) {
+      names.emplace_back(name);
+    }
+  }
+  return names;
+}
+
+}  // namespace Vusk::Core
