@@ -1,0 +1,34 @@
+// One frame as triangles, ready for any back end. Positions are screen pixels, y up.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/scene/geometry.hpp"
+#include "platform/scene/texture.hpp"
+
+namespace Vusk {
+
+struct DrawVertex {
+  Vec2 position;
+  Vec2 uv;
+  Color color;  ///< Not premultiplied; multiplies the texture.
+};
+
+/// A run of indices that share a texture and a clip. Triangles come in either winding.
+struct DrawBatch {
+  TexturePtr texture;  ///< Null for plain colour.
+  Rect clip;           ///< Within the screen; not rounded to whole pixels.
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+};
+
+/// Batches are drawn in order, each blended over those before it.
+struct DrawList {
+  Vec2 screenSize;
+  std::vector<DrawVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  std::vector<DrawBatch> batches;
+};
+
+}  // namespace Vusk
