@@ -1,0 +1,32 @@
+// The journal of one attempt at a level, which the server replays to verify it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "account/wire/runs.hpp"
+#include "base/fields.hpp"
+
+namespace Vusk::Networking {
+
+struct RunJournal {
+  std::string owner;
+  /// Empty until the server has opened the run.
+  std::string id;
+  std::string signature;
+  RunStart start;
+  std::int64_t expiresAt = 0;
+  /// Solved, and waiting to be verified.
+  bool finished = false;
+  /// A paid hint that has been asked for and not yet answered.
+  std::string pendingHintId;
+  std::vector<ReplayAction> pendingHintActions;
+  std::vector<ReplayAction> actions;
+  VUSK_FIELDS(owner, id, signature, start, expiresAt, finished, pendingHintId, pendingHintActions, actions)
+
+  /// Records a hint where it was asked for, ahead of whatever was done while it was on its way.
+  void InsertHint(std::string requestId, std::size_t position);
+};
+
+}  // namespace Vusk::Networking

@@ -1,0 +1,19 @@
+// Where the files of an account lie.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Vusk {
+class Host;
+}
+
+namespace Vusk::Networking {
+
+/// The extension brings its own dot. The account's id enters the name only as a digest.
+std::string AccountFile(const Host& host, std::string_view accountId, std::string_view extension);
+
+/// Removes every file of the account, going on after a failure. False when any is left.
+bool ClearAccountFiles(const Host& host, std::string_view accountId);
+
+}  // namespace Vusk::Networking
