@@ -21,6 +21,7 @@ endif()
 add_compile_options(
   -Wall -Wextra -Wpedantic -Werror -Wimplicit-fallthrough -Wnon-virtual-dtor
   -Wno-missing-field-initializers  # Records name only the fields that differ from their defaults.
+  -Wno-deprecated-declarations     # The standard library of GCC 12 trips this inside std::stable_sort.
   -pthread
   "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-pthread -fuse-ld=lld-19)
