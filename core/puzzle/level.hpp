@@ -76,6 +76,10 @@ struct Level {
   bool operator==(const Level&) const = default;
 };
 
+inline bool Inside(const Level& level, const Point& cell) {
+  return cell.r >= 0 && cell.r < level.size && cell.c >= 0 && cell.c < level.size;
+}
+
 /// A live position: the level's chips, in the level's order.
 struct BoardState {
   std::vector<Chip> chips;

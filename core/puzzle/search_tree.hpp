@@ -24,6 +24,8 @@ class SearchTree {
   void Reset(PackedPosition root, PositionKey key);
   /// Adds the position reached from the node `parent` by a tap on the chip with index `chip`.
   Added Add(PackedPosition position, PositionKey key, int parent, int chip);
+  /// Adds the new positions one tap away from the node, in chip order. Stops at the first that is won and returns it.
+  std::optional<int> Expand(const PackedBoard& board, int node);
   [[nodiscard]] std::optional<int> Find(PositionKey key) const;
 
   [[nodiscard]] int Size() const { return static_cast<int>(nodes.size()); }
