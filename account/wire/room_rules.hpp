@@ -1,0 +1,27 @@
+// What every room snapshot passes before anything uses it, and the questions that are asked of one.
+#pragma once
+
+#include <string_view>
+
+#include "account/wire/room_snapshot.hpp"
+
+namespace Vusk::Networking {
+
+inline constexpr int RoomCodeLength = 6;
+
+/// Six upper-case Latin letters or digits.
+bool ValidCode(std::string_view code);
+
+/// Copies a race's winner, hides a ranked board until the match starts, and drops a result that has no id.
+void NormalizeSnapshot(RoomSnapshot& snapshot);
+bool IsValidSnapshot(const RoomSnapshot& snapshot);
+/// Whether the match is over; a race in which only the own seat has finished is not.
+bool IsFinalSnapshot(const RoomSnapshot& snapshot);
+
+bool IsRaceRoom(const RoomSnapshot& snapshot);
+/// The number of fields in the match; a snapshot that gives none counts as a classic duel.
+int RoomTotal(const RoomSnapshot& snapshot);
+/// Null when `you` lies outside the seats.
+const RoomPlayer* OwnSeat(const RoomSnapshot& snapshot);
+
+}  // namespace Vusk::Networking
