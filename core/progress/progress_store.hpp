@@ -96,7 +96,7 @@ class ProgressStore {
  private:
   static void RequireDailyDate(std::string_view date);
 
-  void RecordDaily(std::string_view date, int moves, SoloRecordResult& result);
+  void RecordDaily(const std::string& date, int moves, SoloRecordResult& result);
   void RecordLevel(const Level& level, int moves, bool noHint, SoloRecordResult& result);
   [[nodiscard]] const Level* PinnedDaily(std::string_view date) const;
   [[nodiscard]] const Level& PickDaily(std::string_view date) const;

@@ -14,6 +14,8 @@ class ContentCatalog;
 /// Clamps counters, drops invalid entries, merges repeated ones and caps the lists.
 void RepairSave(SaveData& data, const ContentCatalog& catalog);
 
+/// Every distinct date on which the record says that a daily challenge was solved.
+[[nodiscard]] std::vector<std::string> SolvedDailyDates(const SaveData& data);
 /// The distinct valid dates in ascending order, at most the latest 366.
 [[nodiscard]] std::vector<std::string> ValidDates(std::vector<std::string> dates);
 [[nodiscard]] bool ValidTaskKey(std::string_view key);
