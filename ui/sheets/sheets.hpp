@@ -1,0 +1,74 @@
+// The frame of the one modal sheet: a dimmed backdrop, a card, a header with a close button, and a scrolling column.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/scene/geometry.hpp"
+#include "platform/scene/ref.hpp"
+
+namespace Vusk {
+class ScrollView;
+class TextLabel;
+}  // namespace Vusk
+
+namespace Vusk::UI {
+
+class Factory;
+
+/// An opener calls BeginOverlay, optionally OverlayTitle, fills the content, and calls FitOverlay.
+class Sheets {
+ public:
+  explicit Sheets(const Factory& factory) : ui(factory) {}
+
+  /// The safe area that sheets open in. Set once, before the first one.
+  Ref<Node> safeRoot;
+  /// Called first by every CloseOverlay, while the kind still names the sheet that is closing.
+  std::function<void()> onClosing;
+
+  /// Closes the open sheet and opens an empty one. Returns its content column.
+  Ref<Node> BeginOverlay(std::string kind, Color fill);
+  void OverlayTitle(std::string eyebrow, std::string title);
+  /// The usual opening: a titled sheet on the surface colour.
+  Ref<Node> Open(std::string kind, std::string eyebrow, std::string title);
+  /// Sizes the card to its content; again after every refill.
+  void FitOverlay();
+  /// For this sheet only: what the close button and the back key do instead of closing it.
+  void OnDismiss(std::function<void()> action) { dismissal = std::move(action); }
+
+  void CloseOverlay();
+  void DismissOverlay();
+
+  bool IsOpen() const { return static_cast<bool>(overlay); }
+  bool IsOpen(std::string_view kind) const { return IsOpen() && overlayKind == kind; }
+  /// "" when no sheet is open.
+  const std::string& OverlayKind() const { return overlayKind; }
+
+  // The parts of the open sheet; all empty when there is none.
+  const Ref<Node>& Overlay() const { return overlay; }
+  const Ref<Node>& Panel() const { return overlayPanel; }
+  const Ref<Node>& Header() const { return overlayHeader; }
+  const Ref<ScrollView>& Scroll() const { return overlayScroll; }
+  const Ref<Node>& Content() const { return overlayContent; }
+  const Ref<TextLabel>& Eyebrow() const { return overlayEyebrow; }
+  const Ref<TextLabel>& Headline() const { return overlayHeadline; }
+
+ private:
+  void BuildHeader();
+  void SetHeaderHeight(float height);
+
+  const Factory& ui;
+  std::string overlayKind;
+  std::function<void()> dismissal;
+  Ref<Node> overlay;
+  Ref<Node> overlayPanel;
+  Ref<Node> overlayHeader;
+  Ref<ScrollView> overlayScroll;
+  Ref<Node> overlayContent;
+  Ref<TextLabel> overlayEyebrow;
+  Ref<TextLabel> overlayHeadline;
+  float overlayHeaderHeight = 0;
+};
+
+}  // namespace Vusk::UI
