@@ -4,9 +4,7 @@
 #include <array>
 #include <optional>
 #include <set>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace Vusk::Core {
 struct Level;
@@ -24,8 +22,6 @@ inline constexpr std::array AllMechanics{Mechanic::Walls, Mechanic::Ice, Mechani
 
 /// The mechanic that a level's `requiredRules` calls so.
 std::optional<Mechanic> MechanicNamed(std::string_view rule);
-/// The mechanics as a level's `requiredRules` lists them.
-std::vector<std::string> RuleNames(const Mechanics& mechanics);
 
 Mechanics MechanicsOf(const Core::Level& level);
 /// The same board with its walls or ice cleared away, or its chips unchained, all pushing or unmarked.

@@ -1,0 +1,117 @@
+#include "authoring/generator/board_search.hpp"
+
+#include <algorithm>
+#include <map>
+
+#include "authoring/generator/appraisal.hpp"
+#include "authoring/generator/layout.hpp"
+#include "authoring/generator/survey.hpp"
+
+namespace Vusk::Authoring {
+namespace {
+
+using Core::Level;
+
+/// Well within the 20,000 positions of a hint, to leave it room after a wrong tap or two.
+constexpr int MaxPositions = 16000;
+/// Taking a mechanic away can open a board up.
+constexpr int MaxPositionsWithoutMechanic = 2 * MaxPositions;
+
+constexpr int LuckMattersFromPar = 4;
+constexpr double MaxLuck = 1.0 / 16;
+
+/// How many of a layout's most promising endings are looked at closely.
+constexpr int ShortlistLength = 8;
+
+/// What other work costs, in positions.
+constexpr int LayoutCost = 20;
+constexpr int AppraisalCost = 20;
+
+bool Fits(const Ending& ending, const Recipe& recipe) {
+  return (recipe.par < LuckMattersFromPar || ending.routes.luck <= MaxLuck) && (!recipe.detour || ending.detour) &&
+         (!recipe.single || ending.routes.count == 1);
+}
+
+class BoardSearch {
+ public:
+  BoardSearch(const Recipe& wanted, Core::Picker& source) : recipe(wanted), picker(source) {}
+
+  std::optional<Level> Run(Effort effort) {
+    while (spent < (best ? effort.polish : effort.limit)) {
+      // The first half of the effort casts about; the second also looks around the best board so far.
+      const bool refine = best && spent > effort.polish / 2 && picker.Next(2) == 0;
+      Try(refine ? Nudged(*best, picker) : DrawLayout(recipe, picker));
+    }
+    return best;
+  }
+
+ private:
+  void Try(const Level& layout) {
+    const Survey survey(layout, recipe.par, MaxPositions);
+    spent += LayoutCost + survey.PositionCount();
+    plainer.clear();
+
+    int looks = ShortlistLength;
+    for (const Ending& ending : PromisingEndings(survey)) {
+      // Once a layout has been surveyed without its mechanics, this is the cheapest way to rule an ending out.
+      if (!plainer.empty() && !MechanicsMatter(layout, ending)) {
+        continue;
+      }
+      Consider(layout, survey.LevelFor(ending), ending);
+      if (--looks == 0) {
+        break;
+      }
+    }
+  }
+
+  [[nodiscard]] std::vector<Ending> PromisingEndings(const Survey& survey) const {
+    std::vector<Ending> endings = survey.Endings();
+    std::erase_if(endings, [&](const Ending& ending) { return !Fits(ending, recipe); });
+    std::ranges::stable_sort(endings, std::greater(),
+                             [&](const Ending& ending) { return RouteScore(ending, recipe.par); });
+    return endings;
+  }
+
+  void Consider(const Level& layout, Level level, const Ending& ending) {
+    spent += AppraisalCost;
+    const std::optional<int> playScore = PlayScore(level);
+    if (!playScore) {
+      return;
+    }
+    const int score = *playScore + RouteScore(ending, recipe.par);
+    if ((!best || score > bestScore) && MechanicsMatter(layout, ending)) {
+      best = std::move(level);
+      bestScore = score;
+    }
+  }
+
+  /// Marks go first, as the mechanic that most often changes nothing.
+  bool MechanicsMatter(const Level& layout, const Ending& ending) {
+    return std::all_of(recipe.mechanics.rbegin(), recipe.mechanics.rend(),
+                       [&](Mechanic mechanic) { return SurveyWithout(layout, mechanic).HasOtherPar(ending.position); });
+  }
+
+  const Survey& SurveyWithout(const Level& layout, Mechanic mechanic) {
+    if (!plainer.contains(mechanic)) {
+      plainer.try_emplace(mechanic, Without(layout, mechanic), recipe.par, MaxPositionsWithoutMechanic);
+      spent += plainer.at(mechanic).PositionCount();
+    }
+    return plainer.at(mechanic);
+  }
+
+  const Recipe& recipe;
+  Core::Picker& picker;
+  int spent = 0;
+  std::optional<Level> best;
+  int bestScore = 0;
+  /// Surveys of the layout in hand with one mechanic taken away, made when first needed.
+  std::map<Mechanic, Survey> plainer;
+};
+
+}  // namespace
+
+std::optional<Level> SearchBoard(const Recipe& recipe, Effort effort, Core::Picker& picker) {
+  return BoardSearch(recipe, picker).Run(effort);
+}
+
+}  // namespace Vusk::Authoring
