@@ -12,7 +12,6 @@
 #include "authoring/generator/board_search.hpp"
 #include "base/lists.hpp"
 #include "base/text.hpp"
-#include "core/puzzle/puzzle_engine.hpp"
 
 namespace Vusk::Authoring {
 namespace {
@@ -25,14 +24,13 @@ constexpr int FirstExpeditionId = 1001;
 constexpr int FirstDailyId = 10000;
 constexpr const char* DailyTitle = "Задача дня";
 
-/// Small boards get little polish on purpose: a thorough search would find the same best board for every seed.
+/// Longer solutions take larger searches, so they get more effort for a like number of layouts.
 constexpr int PolishPerParSquared = 3000;
 constexpr int SearchLimit = 10'000'000;
-constexpr int MaxRerolls = 20;
 
 /// A level that has its place and its texts, and waits for its board.
 struct Slot {
-  std::vector<Level> ContentDocument::*list = nullptr;
+  std::vector<Level> ContentDocument::* list = nullptr;
   const Lesson* lesson = nullptr;
   Level level;
   /// Why there is no board.
@@ -46,9 +44,10 @@ void PlanCampaign(const std::vector<Section>& chapters, std::vector<Slot>& slots
   int id = FirstCampaignId;
   for (const Section& chapter : chapters) {
     for (const Lesson& lesson : chapter.lessons) {
-      slots.push_back({&ContentDocument::campaign,
-                       &lesson,
-                       {.id = id++, .title = lesson.title, .subtitle = lesson.subtitle, .chapter = chapter.heading[0]}});
+      slots.push_back(
+          {&ContentDocument::campaign,
+           &lesson,
+           {.id = id++, .title = lesson.title, .subtitle = lesson.subtitle, .chapter = chapter.heading[0]}});
     }
   }
 }
@@ -58,7 +57,11 @@ Core::ExpeditionGroup GroupOf(const Section& album) {
   if (heading.size() != 4) {
     throw std::runtime_error(heading[0] + ": an album's heading is id | reward | title | subtitle");
   }
-  return {.id = heading[0], .title = heading[2], .subtitle = heading[3], .reward = heading[1], .total = Count(album.lessons)};
+  return {.id = heading[0],
+          .title = heading[2],
+          .subtitle = heading[3],
+          .reward = heading[1],
+          .total = Count(album.lessons)};
 }
 
 std::vector<Core::ExpeditionGroup> PlanExpeditions(const std::vector<Section>& albums, std::vector<Slot>& slots) {
@@ -106,7 +109,7 @@ void PlanDailies(const std::vector<Section>& kinds, std::vector<Slot>& slots) {
   }
 }
 
-Level BoardFor(const Lesson& lesson, std::string_view seed) {
+Level BoardFor(const Lesson& lesson, std::string_view seed, const std::set<std::string>& taken) {
   const Recipe& recipe = lesson.recipe;
   if (recipe.size == 0) {
     Level drawn = LevelFromDrawing(lesson.drawing);
@@ -116,16 +119,17 @@ Level BoardFor(const Lesson& lesson, std::string_view seed) {
     return drawn;
   }
   Core::Picker picker(seed);
-  auto found = SearchBoard(recipe, {.polish = PolishPerParSquared * recipe.par * recipe.par, .limit = SearchLimit}, picker);
+  auto found = SearchBoard(recipe, {.polish = PolishPerParSquared * recipe.par * recipe.par, .limit = SearchLimit},
+                           picker, taken);
   if (!found) {
     throw std::runtime_error("No board fits the recipe");
   }
   return std::move(*found);
 }
 
-void Fill(Slot& slot, int roll) {
+void Fill(Slot& slot, const std::set<std::string>& taken) {
   try {
-    const Level board = BoardFor(*slot.lesson, fmt::format("{}/{}", slot.Name(), roll));
+    const Level board = BoardFor(*slot.lesson, slot.Name(), taken);
     Level& level = slot.level;
     level.size = board.size;
     level.par = board.par;
@@ -146,7 +150,7 @@ void FillAll(std::vector<Slot>& slots, int threads, const ProgressReport& report
   int done = 0;
   const auto work = [&] {
     for (int index = next++; index < Count(slots); index = next++) {
-      Fill(slots[index], 0);
+      Fill(slots[index], {});
       const std::scoped_lock lock(reporting);
       report(++done, Count(slots));
     }
@@ -157,16 +161,15 @@ void FillAll(std::vector<Slot>& slots, int threads, const ProgressReport& report
   }
 }
 
-/// Runs on one thread and in order, so that of two equal boards it is always the later one that changes.
-void RerollRepeats(std::vector<Slot>& slots) {
-  std::set<std::string> seen;
+/// Runs on one thread and in order, so that of two like boards it is always the later one that changes.
+void ReplaceRepeats(std::vector<Slot>& slots) {
+  std::set<std::string> taken;
   for (Slot& slot : slots) {
-    for (int roll = 1; slot.failure.empty() && !seen.insert(Core::PuzzleEngine::Canonical(slot.level)).second; ++roll) {
-      if (roll > MaxRerolls) {
-        slot.failure = "Every board found repeats an earlier level";
-      } else {
-        Fill(slot, roll);
-      }
+    if (slot.failure.empty() && taken.contains(Likeness(slot.level))) {
+      Fill(slot, taken);
+    }
+    if (slot.failure.empty() && !taken.insert(Likeness(slot.level)).second) {
+      slot.failure = "The drawing repeats an earlier level";
     }
   }
 }
@@ -193,7 +196,7 @@ ContentDocument BuildContent(const Curriculum& curriculum, int threads, const Pr
   PlanDailies(curriculum.dailies, slots);
 
   FillAll(slots, threads, report);
-  RerollRepeats(slots);
+  ReplaceRepeats(slots);
   ThrowIfAnyFailed(slots);
   for (Slot& slot : slots) {
     (content.*slot.list).push_back(std::move(slot.level));

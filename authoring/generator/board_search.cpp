@@ -6,6 +6,7 @@
 #include "authoring/generator/appraisal.hpp"
 #include "authoring/generator/layout.hpp"
 #include "authoring/generator/survey.hpp"
+#include "core/puzzle/puzzle_engine.hpp"
 
 namespace Vusk::Authoring {
 namespace {
@@ -18,7 +19,7 @@ constexpr int MaxPositions = 16000;
 constexpr int MaxPositionsWithoutMechanic = 2 * MaxPositions;
 
 constexpr int LuckMattersFromPar = 4;
-constexpr double MaxLuck = 1.0 / 16;
+constexpr double MaxLuck = 1.0 / 12;
 
 /// How many of a layout's most promising endings are looked at closely.
 constexpr int ShortlistLength = 8;
@@ -34,7 +35,8 @@ bool Fits(const Ending& ending, const Recipe& recipe) {
 
 class BoardSearch {
  public:
-  BoardSearch(const Recipe& wanted, Core::Picker& source) : recipe(wanted), picker(source) {}
+  BoardSearch(const Recipe& wanted, Core::Picker& source, const std::set<std::string>& unwanted)
+      : recipe(wanted), picker(source), taken(unwanted) {}
 
   std::optional<Level> Run(Effort effort) {
     while (spent < (best ? effort.polish : effort.limit)) {
@@ -79,7 +81,7 @@ class BoardSearch {
       return;
     }
     const int score = *playScore + RouteScore(ending, recipe.par);
-    if ((!best || score > bestScore) && MechanicsMatter(layout, ending)) {
+    if ((!best || score > bestScore) && MechanicsMatter(layout, ending) && !taken.contains(Likeness(level))) {
       best = std::move(level);
       bestScore = score;
     }
@@ -101,6 +103,7 @@ class BoardSearch {
 
   const Recipe& recipe;
   Core::Picker& picker;
+  const std::set<std::string>& taken;
   int spent = 0;
   std::optional<Level> best;
   int bestScore = 0;
@@ -110,8 +113,13 @@ class BoardSearch {
 
 }  // namespace
 
-std::optional<Level> SearchBoard(const Recipe& recipe, Effort effort, Core::Picker& picker) {
-  return BoardSearch(recipe, picker).Run(effort);
+std::string Likeness(const Level& level) {
+  return Core::PuzzleEngine::Canonical({.size = level.size, .chips = level.chips, .goals = level.goals});
+}
+
+std::optional<Level> SearchBoard(const Recipe& recipe, Effort effort, Core::Picker& picker,
+                                 const std::set<std::string>& taken) {
+  return BoardSearch(recipe, picker, taken).Run(effort);
 }
 
 }  // namespace Vusk::Authoring

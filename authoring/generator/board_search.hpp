@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <string>
 
 #include "authoring/generator/recipe.hpp"
 #include "core/puzzle/level.hpp"
@@ -17,8 +19,14 @@ struct Effort {
   int limit = 0;
 };
 
+/// Equal for boards that a player would take for one another: the same chips and goals, however they are turned and
+/// whatever terrain lies around them.
+std::string Likeness(const Core::Level& level);
+
 /// A board that is exactly what the recipe asks for, on which a hint finds the solution, every chip plays a part, every
-/// mechanic changes the par, and random taps seldom win. The recipe needs from two to MostChips chips.
-std::optional<Core::Level> SearchBoard(const Recipe& recipe, Effort effort, Core::Picker& picker);
+/// mechanic changes the par, and random taps seldom win. Its Likeness is not among the `taken`. The recipe
+/// needs from two to MostChips chips.
+std::optional<Core::Level> SearchBoard(const Recipe& recipe, Effort effort, Core::Picker& picker,
+                                       const std::set<std::string>& taken = {});
 
 }  // namespace Vusk::Authoring
