@@ -41,7 +41,6 @@ class Behaviour : public Referable {
   virtual void OnAttach() {}
   /// It stopped running: it was disabled, or its node was hidden or is about to be destroyed.
   virtual void OnDisable() {}
-  virtual void OnResize() {}
   virtual void Update(const FrameTime& /*time*/) {}
   virtual void LateUpdate(const FrameTime& /*time*/) {}
 
@@ -79,5 +78,11 @@ class Behaviour : public Referable {
   Node* node = nullptr;
   bool enabled = true;
 };
+
+/// The behaviour when it is there and switched on, else null.
+template <class T>
+T* IfEnabled(T* behaviour) {
+  return behaviour != nullptr && behaviour->IsEnabled() ? behaviour : nullptr;
+}
 
 }  // namespace Vusk

@@ -1,7 +1,6 @@
 // Automatic layout: what a node asks for, groups that place their children, and fitters that size their own node.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -29,7 +28,7 @@ class LayoutElement final : public Behaviour {
   const SizeOffer& Overrides(Axis axis) const { return axis == Axis::Horizontal ? width : height; }
 
  private:
-  void OnAttach() override { GetNode().roles.element = this; }
+  void OnAttach() override;
   LayoutElement& Set(float& field, float value);
 
   SizeOffer width{-1, -1, -1};
@@ -86,7 +85,7 @@ class LayoutGroup : public Behaviour {
   SizeOffer OfferOf(Node& child, Axis axis) const;
   void ArrangeAlong();
   void ArrangeAcross(Axis axis);
-  void Place(Node& child, Axis axis, float start, float room) const;
+  void Place(const Member& member, Axis axis, float start, float room) const;
 
   Axis along;
   Padding padding;

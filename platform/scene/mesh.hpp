@@ -22,7 +22,7 @@ struct Mesh {
   void AddTriangle(int a, int b, int c);
   /// Four new vertices in order around the quad, and its two triangles.
   void AddQuad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color color);
-  void AddRect(const Rect& rect, Color color, const Rect& uv = {});
+  void AddRect(const Rect& rect, Color color);
 };
 
 }  // namespace Vusk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -194,6 +195,8 @@ class Node final : public Referable {
   float PreferredHeight() { return Offer(Axis::Vertical).preferred; }
   /// For behaviours whose offer or arrangement changed.
   void MarkLayoutDirty();
+  /// For changes that may take the node into its parent's group or out of it.
+  void MarkMembershipDirty();
 
   // For the passes that walk the whole tree every frame.
 
@@ -223,6 +226,10 @@ class Node final : public Referable {
   void RefreshActivity();
   void CollectActivityChanges(std::vector<Behaviour*>& stopped);
   void RefreshSize();
+  /// Calls the action for each running behaviour and logs what it throws.
+  void Notify(const std::function<void(Behaviour&)>& action);
+  /// The first running behaviour that passes the test, or null.
+  Behaviour* FindRunning(const std::function<bool(Behaviour&)>& test) const;
   Vec2 ParentSize() const;
   Vec2 AnchorReference() const;
 

@@ -87,6 +87,7 @@ class Scene {
   friend class Node;
 
   void LogCurrentException(const Node& source) const;
+  void SendToSelected(const std::function<void(Behaviour&)>& action);
   void Step(void (Behaviour::*step)(const FrameTime&));
   static void CollectRunning(const Node& node, std::vector<Behaviour*>& running);
 

@@ -1,7 +1,6 @@
 // A typeface with its bold cut and the fonts that stand in for the characters it lacks.
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,6 +36,8 @@ class Font {
  private:
   /// One weight: its faces in order of preference, and what was shaped with them.
   struct Cut {
+    void Append(std::vector<std::shared_ptr<Face>> more);
+
     std::vector<std::shared_ptr<Face>> faces;
     std::unordered_map<std::string, std::shared_ptr<const ShapedText>> shaped;
   };

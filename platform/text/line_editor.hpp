@@ -1,6 +1,7 @@
 // One line of text with a caret and a selection. Positions count code points.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -35,6 +36,8 @@ class LineEditor {
 
   /// Replaces the selection with as much of the text as the content type and the limit allow.
   void Insert(std::string_view text);
+  /// Likewise for the whole line.
+  void Replace(std::string_view text);
   void EraseSelection();
   void EraseBackward();
   void EraseForward();

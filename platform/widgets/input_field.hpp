@@ -50,8 +50,6 @@ class InputField final : public Control {
   void SetCaretPosition(int position);
 
  private:
-  class Marks;
-
   void OnAttach() override;
   void OnDisable() override;
   void LateUpdate(const FrameTime& time) override;
@@ -63,19 +61,21 @@ class InputField final : public Control {
   void OnText(const TextInput& input) override;
   void OnKey(const KeyPress& press) override;
 
-  bool CopySelection() const;
+  void Apply(const KeyPress& press);
+  void Copy() const;
+  void Paste();
   /// Shows the editor's state and tells the handlers when the text is new.
   void Commit();
   std::u32string ShownCodePoints() const;
   void Show();
   void ScrollToCaret();
-  void ShowMarks();
+  void ShowMark();
   float CaretX(std::size_t position) const;
   std::size_t PositionAt(Vec2 pixel) const;
 
   Ref<TextLabel> label;
   Ref<Graphic> placeholder;
-  Ref<Marks> marks;
+  Ref<Graphic> mark;  ///< The caret or the selection.
   LineEditor editor;
   std::string text;
   std::vector<std::function<void(const std::string&)>> handlers;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scene/graphic.hpp"
+#include "platform/text/text_style.hpp"
 
 namespace Vusk {
 
@@ -25,21 +26,21 @@ class TextLabel final : public Graphic {
   const std::shared_ptr<Font>& GetFont() const;
   TextLabel& SetFont(std::shared_ptr<Font> value);
   /// The em size in canvas units.
-  int FontSize() const { return fontSize; }
+  int FontSize() const { return style.fontSize; }
   TextLabel& SetFontSize(int value);
-  bool IsBold() const { return bold; }
+  bool IsBold() const { return style.bold; }
   TextLabel& SetBold(bool value = true);
-  Align GetAlign() const { return align; }
+  Align GetAlign() const { return style.align; }
   TextLabel& SetAlign(Align value);
   /// A factor on the distance between lines.
   TextLabel& SetLineSpacing(float value);
-  bool Wraps() const { return wrap; }
+  bool Wraps() const { return style.wrap; }
   TextLabel& SetWrap(bool value);
   /// Drops the lines that do not fit the height, but never the first.
-  bool Truncates() const { return truncate; }
+  bool Truncates() const { return style.truncate; }
   TextLabel& SetTruncate(bool value = true);
   /// Draws at the largest whole size in the range at which the text fits the rectangle.
-  bool HasBestFit() const { return bestFitMax > 0; }
+  bool HasBestFit() const { return style.bestFitMax > 0; }
   TextLabel& SetBestFit(int minSize, int maxSize);
   TextLabel& ClearBestFit() { return SetBestFit(0, 0); }
   /// Reads <color=#RRGGBB>…</color>.
@@ -60,8 +61,6 @@ class TextLabel final : public Graphic {
   void Paint(Painter& painter) override;
 
  private:
-  friend class InputField;
-
   void OnAttach() override;
   template <class T>
   TextLabel& Change(T& field, T value);
@@ -72,15 +71,7 @@ class TextLabel final : public Graphic {
 
   std::string text;
   std::shared_ptr<Font> font;
-  int fontSize;
-  int bestFitMin = 0;
-  int bestFitMax = 0;
-  float lineSpacing = 1;
-  Align align = Align::UpperLeft;
-  bool bold = false;
-  bool wrap = true;
-  bool truncate = false;
-  bool richText = false;
+  TextStyle style;
   std::unique_ptr<TextBlock> block;
 };
 

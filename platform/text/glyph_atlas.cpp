@@ -1,0 +1,75 @@
+#include "platform/text/glyph_atlas.hpp"
+
+#include <algorithm>
+
+#include "platform/text/face.hpp"
+
+namespace Vusk {
+namespace {
+
+constexpr int PageSide = 1024;
+constexpr std::size_t MaxPages = 6;
+/// The places within a pixel at which a glyph can start; whole pixels alone would space small text unevenly.
+constexpr int Phases = 3;
+/// Clear pixels around each glyph, so that scaled and turned text fades out at its edges.
+constexpr int Border = 1;
+
+}  // namespace
+
+AtlasGlyph GlyphAtlas::Place(const std::shared_ptr<Face>& face, std::uint32_t glyph, float emPixels, Vec2 pen) {
+  const float steps = std::round(pen.x * Phases);
+  const float wholeX = std::floor(steps / Phases);
+  const int phase = static_cast<int>(steps - wholeX * Phases);
+  const auto [entry, isNew] = glyphs.try_emplace({face, glyph, emPixels, phase});
+  if (isNew) {
+    entry->second = Pack(face->Rasterise(glyph, emPixels, static_cast<float>(phase) / Phases));
+  }
+  AtlasGlyph placed = entry->second;
+  placed.box.x += wholeX;
+  placed.box.y += std::round(pen.y);
+  return placed;
+}
+
+AtlasGlyph GlyphAtlas::Pack(const GlyphBitmap& bitmap) {
+  const int width = bitmap.width + 2 * Border;
+  const int height = bitmap.height + 2 * Border;
+  if (bitmap.coverage.empty() || width > PageSide || height > PageSide) {
+    return {};
+  }
+  MakeRoom(width, height);
+  const std::span<std::uint8_t> pixels = pages.back()->Edit();
+  for (std::ptrdiff_t row = 0; row < bitmap.height; ++row) {
+    const std::ptrdiff_t y = shelfY + Border + bitmap.height - 1 - row;
+    std::copy_n(bitmap.coverage.begin() + row * bitmap.width, bitmap.width,
+                pixels.begin() + y * PageSide + cursorX + Border);
+  }
+  const Vec2 size(width, height);
+  const Vec2 fromPen(bitmap.left - Border, bitmap.top - bitmap.height - Border);
+  const Vec2 inPage(cursorX, shelfY);
+  cursorX += width;
+  shelfHeight = std::max(shelfHeight, height);
+  return {pages.back(), Rect::Between(fromPen, fromPen + size),
+          Rect::Between(inPage / PageSide, (inPage + size) / PageSide)};
+}
+
+void GlyphAtlas::MakeRoom(int width, int height) {
+  if (cursorX + width > PageSide) {
+    shelfY += shelfHeight;
+    cursorX = shelfHeight = 0;
+  }
+  if (pages.empty() || shelfY + height > PageSide) {
+    pages.push_back(std::make_shared<Texture>("Glyphs", PageSide, PageSide, PixelFormat::Coverage,
+                                              std::vector<std::uint8_t>(std::size_t{PageSide} * PageSide)));
+    cursorX = shelfY = shelfHeight = 0;
+  }
+}
+
+void GlyphAtlas::ResetWhenCrowded() {
+  if (pages.size() > MaxPages) {
+    glyphs.clear();
+    pages.clear();
+    ++generation;
+  }
+}
+
+}  // namespace Vusk
