@@ -32,6 +32,12 @@ DailyReward RewardOf(int day) {
   return {.day = day, .hints = day, .coins = LocalEconomy::CoinRewards.at(day - 1)};
 }
 
+/// Overwrites the entries where they are, so that a screen can ask for the wallet while it walks the shop's lists.
+template <class Offer>
+void Restock(std::vector<Offer>& list, const std::vector<Offer>& fresh) {
+  list.assign(fresh.begin(), fresh.end());
+}
+
 bool CanWear(const EconomyState& state, std::string_view id, const Slot& slot) {
   const CosmeticItem* item = FindBy(state.catalog, &CosmeticItem::id, id);
   return item != nullptr && item->slot == slot.name && Contains(state.owned, id);
@@ -50,7 +56,7 @@ void RepairGift(DailyRewardState& daily) {
 }
 
 void RepairCosmetics(EconomyState& state) {
-  state.catalog = LocalEconomy::Catalog();
+  Restock(state.catalog, LocalEconomy::Catalog());
   std::erase_if(state.owned,
                 [&](const std::string& id) { return FindBy(state.catalog, &CosmeticItem::id, id) == nullptr; });
   for (const Slot& slot : Slots) {
@@ -68,7 +74,7 @@ void Repair(EconomyState& state) {
   RepairGift(state.daily);
   RepairCosmetics(state);
   state.campaignMilestonesAwarded = std::max(state.campaignMilestonesAwarded, 0);
-  state.hintPacks = LocalEconomy::HintPacks();
+  Restock(state.hintPacks, LocalEconomy::HintPacks());
 }
 
 /// False when the level was already marked.
@@ -121,8 +127,7 @@ bool LocalEconomy::SpendHint(EconomyState& state) {
 }
 
 bool LocalEconomy::Equip(EconomyState& state, std::string_view id) {
-  // The id may point into one of the lists that the repair rebuilds.
-  const std::string wanted(id);
+  const std::string wanted(id);  // The view may point into the record, which the repair changes.
   Repair(state);
   const Slot* slot = FindIf(Slots, [&](const Slot& candidate) { return CanWear(state, wanted, candidate); });
   if (slot == nullptr) {
