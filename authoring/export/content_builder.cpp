@@ -25,7 +25,7 @@ constexpr int FirstDailyId = 10000;
 constexpr const char* DailyTitle = "Задача дня";
 
 /// Longer solutions take larger searches, so they get more effort for a like number of layouts.
-constexpr int PolishPerParSquared = 3000;
+constexpr int PolishPerParSquared = 6000;
 constexpr int SearchLimit = 10'000'000;
 
 /// A level that has its place and its texts, and waits for its board.

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "authoring/generator/board_search.hpp"
 #include "base/lists.hpp"
 #include "base/text.hpp"
 #include "core/puzzle/level_rules.hpp"
@@ -11,8 +12,6 @@ namespace Vusk::Authoring {
 namespace {
 
 using Core::PuzzleEngine;
-
-constexpr int HintPositions = 20000;
 
 void DrawCell(Core::Level& level, Core::Point cell, const std::string& signs) {
   if (signs.find_first_not_of(".#~o+-!") != std::string::npos) {

@@ -19,7 +19,7 @@ struct BoardRequest {
 /// set. The same seed and request give the same board on every machine.
 ///
 /// Never fails: a request that no good board is found for (twelve taps on a 3 × 3 board, five mechanics in one tap) is
-/// eased step by step, to a lower par, fewer chips and fewer mechanics, until one is.
+/// eased step by step until one is. The chip count gives way first, then the mechanics, and the range of pars last.
 Core::Level GenerateBoard(std::string_view seed, const BoardRequest& request);
 
 }  // namespace Vusk::Authoring

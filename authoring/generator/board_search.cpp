@@ -13,8 +13,8 @@ namespace {
 
 using Core::Level;
 
-/// Well within the 20,000 positions of a hint, to leave it room after a wrong tap or two.
-constexpr int MaxPositions = 16000;
+/// Leaves a hint some room after a wrong tap or two.
+constexpr int MaxPositions = HintPositions * 4 / 5;
 /// Taking a mechanic away can open a board up.
 constexpr int MaxPositionsWithoutMechanic = 2 * MaxPositions;
 

@@ -11,6 +11,9 @@
 
 namespace Vusk::Authoring {
 
+/// The most positions that the game searches for a hint.
+inline constexpr int HintPositions = 20000;
+
 /// Counted in positions searched rather than in time, so that the outcome is the same on every machine.
 struct Effort {
   /// Spent on looking for a better board even when one has been found.

@@ -18,6 +18,8 @@ constexpr int SymmetryCount = 4;
 
 /// One chip in so many is placed with no regard for the others.
 constexpr int StrayChipOdds = 6;
+/// One draw in so many of an edge cell for terrain is kept.
+constexpr int EdgeTerrainOdds = 4;
 
 Point Reflected(Point cell, int size, Symmetry symmetry) {
   const int last = size - 1;
@@ -44,10 +46,10 @@ Point DrawCell(int size, Picker& picker) {
   return {row, column};
 }
 
-/// Terrain in a corner changes next to nothing.
+/// Terrain on an edge often only makes the board smaller, and in a corner it changes next to nothing.
 Point DrawTerrainCell(int size, Picker& picker) {
   Point cell = DrawCell(size, picker);
-  while (EdgesTouched(cell, size) == 2) {
+  while (EdgesTouched(cell, size) == 2 || (EdgesTouched(cell, size) == 1 && picker.Next(EdgeTerrainOdds) != 0)) {
     cell = DrawCell(size, picker);
   }
   return cell;
@@ -61,7 +63,7 @@ int DrawPieceCount(int size, Picker& picker) {
   return Fewest.at(index) + picker.Next(Most.at(index) - Fewest.at(index) + 1);
 }
 
-void AddTerrain(Level& layout, std::vector<Point> Level::*terrain, Point cell, Symmetry symmetry) {
+void AddTerrain(Level& layout, std::vector<Point> Level::* terrain, Point cell, Symmetry symmetry) {
   for (const Point twin : {cell, Reflected(cell, layout.size, symmetry)}) {
     if (Inside(layout, twin) && !Contains(layout.walls, twin) && !Contains(layout.ice, twin)) {
       (layout.*terrain).push_back(twin);
