@@ -1,16 +1,21 @@
 // The colours of every screen, and the chip skins that alone can change some of them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "core/progress/skins.hpp"
 #include "ui/colors.hpp"
 
 namespace Vusk::UI {
 
-inline constexpr std::array<std::string_view, 9> SkinIds = {"coral", "ink",   "mint",     "amber", "ocean",
-                                                            "pearl", "berry", "lavender", "star"};
+inline constexpr auto SkinIds = [] {
+  std::array<std::string_view, Core::Skins.size()> ids;
+  std::ranges::transform(Core::Skins, ids.begin(), &Core::Skin::id);
+  return ids;
+}();
 
 /// An unknown id reads as the first skin.
 Color SkinColor(std::string_view id);

@@ -1,0 +1,94 @@
+#include "server/accounts/sign_in_routes.hpp"
+
+#include "account/wire/credentials.hpp"
+#include "server/http/call.hpp"
+#include "server/http/router.hpp"
+#include "server/services.hpp"
+#include "server/standings/progression.hpp"
+
+namespace Vusk::Server {
+namespace {
+
+using Networking::AuthKind;
+using Networking::Credentials;
+
+Refusal WrongCredentials() {
+  return {Status::Unauthorized, "credentials_invalid", "Неверный логин или пароль."};
+}
+
+}  // namespace
+
+void SignInRoutes::AddRoutes(Router& router) {
+  router.Post("/api/auth/register", this, &SignInRoutes::Register);
+  router.Post("/api/auth/login", this, &SignInRoutes::Login);
+  router.Post("/api/auth/logout", this, &SignInRoutes::Logout);
+  router.Get("/api/account", this, &SignInRoutes::Show);
+}
+
+Outcome SignInRoutes::Register(const Call& call) {
+  const auto credentials = call.Body<Credentials>();
+  const std::string username = Networking::NormalizeUsername(credentials.username);
+  if (!Networking::UsernameAccepted(username)) {
+    throw Refusal(Status::BadRequest, "username_invalid", "Логин: 3–24 латинские буквы, цифры или _.");
+  }
+  if (!Networking::PasswordAccepted(AuthKind::Register, credentials.password)) {
+    throw Refusal(Status::BadRequest, "password_invalid", "Пароль: от 6 до 12 символов.");
+  }
+  RequireFreeUsername(username);
+
+  const std::string name = CleanDisplayName(credentials.name);
+  return services.passwords.Hash(credentials.password, [this, username, name](const PasswordHash& hash) {
+    RequireFreeUsername(username);
+    return SignIn(services.accounts.Create(username, name.empty() ? username : name, hash));
+  });
+}
+
+Outcome SignInRoutes::Login(const Call& call) {
+  const auto credentials = call.Body<Credentials>();
+  const std::string username = Networking::NormalizeUsername(credentials.username);
+  if (!Networking::UsernameAccepted(username) || !Networking::PasswordAccepted(AuthKind::Login, credentials.password)) {
+    throw WrongCredentials();
+  }
+
+  const auto account = services.accounts.WithUsername(username);
+  const auto stored = account ? std::optional(services.accounts.PasswordOf(account->id)) : std::nullopt;
+  return services.passwords.Check(username, credentials.password, stored, [this, account](bool correct) {
+    if (!correct || !services.accounts.Find(account->id)) {
+      throw WrongCredentials();
+    }
+    return SignIn(*account);
+  });
+}
+
+Reply SignInRoutes::Logout(const Call& call) {
+  std::ignore = services.accounts.Require(call);
+  services.accounts.CloseSession(call.bearer);
+  return Ok();
+}
+
+Reply SignInRoutes::Show(const Call& call) {
+  return Ok(EnvelopeOf(services.accounts.Require(call)));
+}
+
+void SignInRoutes::RequireFreeUsername(const std::string& username) const {
+  if (services.accounts.WithUsername(username)) {
+    throw Refusal(Status::Conflict, "username_taken", "Этот логин уже занят.");
+  }
+}
+
+Reply SignInRoutes::SignIn(const Account& account) {
+  const Session session = services.accounts.OpenSession(account.id);
+  Networking::AccountEnvelope envelope = EnvelopeOf(account);
+  envelope.token = session.token;
+  envelope.expiresAt = session.expiresAt;
+  return Ok(envelope);
+}
+
+Networking::AccountEnvelope SignInRoutes::EnvelopeOf(const Account& account) const {
+  return {.account = account,
+          .progression = ProgressionOf(services, account.id),
+          .economy = services.wallets.View(account.id),
+          .appearance = services.wallets.Appearance(account.id)};
+}
+
+}  // namespace Vusk::Server

@@ -1,0 +1,162 @@
+#include "server/http/listener.hpp"
+
+#include <csignal>
+#include <utility>
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
+#include <fmt/format.h>
+
+#include "server/game_server.hpp"
+#include "server/http/refusal.hpp"
+
+namespace Vusk::Server {
+namespace {
+
+namespace Asio = boost::asio;
+namespace Beast = boost::beast;
+namespace Http = boost::beast::http;
+using Tcp = Asio::ip::tcp;
+
+constexpr std::size_t SlowStepThreads = 2;
+constexpr std::chrono::milliseconds AdvanceInterval{250};
+constexpr std::chrono::milliseconds PauseAfterFailedAccept{100};
+constexpr unsigned HttpVersion = 11;
+
+Asio::awaitable<void> Sleep(std::chrono::milliseconds duration) {
+  Asio::steady_timer timer(co_await Asio::this_coro::executor, duration);
+  co_await timer.async_wait(Asio::use_awaitable);
+}
+
+Asio::awaitable<void> Perform(std::function<void()> work) {
+  work();
+  co_return;
+}
+
+Request ToRequest(Http::request<Http::string_body> message) {
+  return {.method = std::string(message.method_string()),
+          .target = std::string(message.target()),
+          .authorization = std::string(message[Http::field::authorization]),
+          .body = std::move(message.body())};
+}
+
+Http::response<Http::string_body> ToResponse(Reply reply, bool keepAlive) {
+  Http::response<Http::string_body> response(static_cast<Http::status>(reply.status), HttpVersion);
+  response.set(Http::field::content_type, "application/json; charset=utf-8");
+  response.set(Http::field::cache_control, "no-store");
+  response.keep_alive(keepAlive);
+  response.body() = std::move(reply.body);
+  response.prepare_payload();
+  return response;
+}
+
+}  // namespace
+
+struct Listener::Loop {
+  Loop(GameServer& gameServer, const ListenerOptions& options)
+      : server(gameServer),
+        patience(options.patience),
+        acceptor(io, Tcp::endpoint(Asio::ip::make_address(options.address), options.port)) {}
+
+  Asio::awaitable<void> Accept() {
+    for (;;) {
+      Beast::error_code error;
+      Tcp::socket socket = co_await acceptor.async_accept(Asio::redirect_error(Asio::use_awaitable, error));
+      if (error) {
+        co_await Sleep(PauseAfterFailedAccept);  // Out of descriptors, most likely: let some connections end.
+      } else {
+        Asio::co_spawn(io, Serve(Beast::tcp_stream(std::move(socket))), Asio::detached);
+      }
+    }
+  }
+
+  /// Any failure of the socket throws, which closes it.
+  Asio::awaitable<void> Serve(Beast::tcp_stream stream) {
+    stream.socket().set_option(Tcp::no_delay(true));
+    Beast::flat_buffer buffer;
+    for (bool keepAlive = true; keepAlive;) {
+      Http::request_parser<Http::string_body> parser;
+      parser.body_limit(GameServer::MaxBodyBytes);
+      Beast::error_code error;
+      stream.expires_after(patience);
+      co_await Http::async_read(stream, buffer, parser, Asio::redirect_error(Asio::use_awaitable, error));
+      if (error && error != Http::error::body_limit) {
+        co_return;
+      }
+
+      keepAlive = !error && parser.keep_alive();
+      Reply reply = error ? RequestTooLarge().AsReply() : co_await Answer(ToRequest(parser.release()));
+      const auto response = ToResponse(std::move(reply), keepAlive);
+      stream.expires_after(patience);
+      co_await Http::async_write(stream, response, Asio::use_awaitable);
+    }
+  }
+
+  Asio::awaitable<Reply> Answer(Request request) {
+    Outcome outcome = server.Start(request);
+    if (auto* step = std::get_if<SlowStep>(&outcome)) {
+      co_await Asio::co_spawn(workers, Perform(std::move(step->work)), Asio::use_awaitable);
+      co_return step->finish();
+    }
+    co_return std::get<Reply>(std::move(outcome));
+  }
+
+  Asio::awaitable<void> KeepAdvancing() {
+    for (;;) {
+      server.Advance();
+      co_await Sleep(AdvanceInterval);
+    }
+  }
+
+  GameServer& server;
+  std::chrono::milliseconds patience;
+  Asio::io_context io{1};
+  Tcp::acceptor acceptor;
+  Asio::signal_set signals{io};
+  // Last, so that its threads have ended before the loop that they report to is destroyed.
+  Asio::thread_pool workers{SlowStepThreads};
+};
+
+Listener::Listener(GameServer& server, const ListenerOptions& options)
+    : loop(std::make_unique<Loop>(server, options)) {}
+
+Listener::~Listener() = default;
+
+std::uint16_t Listener::Port() const {
+  return loop->acceptor.local_endpoint().port();
+}
+
+std::string Listener::Origin() const {
+  const auto address = loop->acceptor.local_endpoint().address();
+  return fmt::format("http://{}:{}", address.is_v6() ? "[" + address.to_string() + "]" : address.to_string(), Port());
+}
+
+void Listener::StopOnSignals() {
+  loop->signals.add(SIGTERM);
+  loop->signals.add(SIGINT);
+  loop->signals.async_wait([this](const Beast::error_code&, int) { Stop(); });
+}
+
+void Listener::Run() {
+  Asio::co_spawn(loop->io, loop->Accept(), Asio::detached);
+  Asio::co_spawn(loop->io, loop->KeepAdvancing(), Asio::detached);
+  loop->io.run();
+}
+
+void Listener::Stop() {
+  loop->io.stop();
+}
+
+}  // namespace Vusk::Server

@@ -1,0 +1,32 @@
+#include "server/quests/quest_routes.hpp"
+
+#include "server/http/call.hpp"
+#include "server/http/router.hpp"
+#include "server/services.hpp"
+#include "server/standings/progression.hpp"
+
+namespace Vusk::Server {
+
+void QuestRoutes::AddRoutes(Router& router) {
+  router.Get("/api/quests", this, &QuestRoutes::Show);
+  router.Post("/api/quests/claim", this, &QuestRoutes::Claim);
+}
+
+Reply QuestRoutes::Show(const Call& call) {
+  return Ok(Networking::QuestEnvelope{.quests = services.quests.View(services.accounts.Require(call).id)});
+}
+
+Reply QuestRoutes::Claim(const Call& call) {
+  const Account account = services.accounts.Require(call);
+  const auto command = call.Body<Networking::QuestClaimCommand>();
+  RequireOwner(account, command.owner);
+  const auto receipt = services.receipts.Once({account.id, command.requestId, ToJson(command)}, [&] {
+    return services.quests.Claim(account.id, command.date, command.questId);
+  });
+  return Ok(Networking::QuestEnvelope{.quests = services.quests.View(account.id),
+                                      .economy = services.wallets.View(account.id),
+                                      .progression = ProgressionOf(services, account.id),
+                                      .receipt = receipt});
+}
+
+}  // namespace Vusk::Server
