@@ -9,12 +9,13 @@ namespace Vusk::Core {
 namespace {
 
 constexpr int CellCount = CellStride * CellStride;
+constexpr Cell LastCell = CellCount - 1;
 
 /// Up, down, left and right, as the difference between a cell and its neighbour.
 constexpr std::array<int, 4> Directions = {-CellStride, CellStride, -1, 1};
 
-/// Stands for every goal that is outside the board: no chip can reach it.
-constexpr CellSet UnreachableCell = CellBit(CellCount - 1);
+/// On no board, so it can stand for "no cell" and for a goal that no chip can reach.
+constexpr CellSet UnreachableCell = CellBit(LastCell);
 
 constexpr CellSet Square(int size) {
   CellSet cells = 0;
@@ -44,29 +45,17 @@ constexpr auto Rays = [] {
   return rays;
 }();
 
-/// The cell of a ray that comes first when walking in its direction; empty for an empty set.
-constexpr CellSet Nearest(CellSet cells, int direction) {
-  return direction < 0 ? std::bit_floor(cells) : cells & (~cells + 1);
+/// The cell of a ray that comes first when walking in its direction. With none, a cell that is on no board.
+constexpr Cell Nearest(CellSet cells, int direction) {
+  return direction < 0 ? (LastCell - std::countl_zero(cells)) & LastCell : std::countr_zero(cells | UnreachableCell);
 }
 
-/// Where a chip ends up: one cell on if that is free, and further for as long as it stands on ice.
+/// Where a chip that has entered a cell comes to rest: it goes on for as long as it stands on ice and the way is free.
 constexpr CellSet Slide(CellSet cell, int direction, CellSet free, CellSet ice) {
-  while ((Neighbour(cell, direction) & free) != 0) {
+  while ((Neighbour(cell & ice, direction) & free) != 0) {
     cell = Neighbour(cell, direction);
-    if ((cell & ice) == 0) {
-      break;
-    }
   }
   return cell;
-}
-
-/// The first chip on a cell that is known to hold one.
-int ChipOn(PackedPosition position, Cell cell) {
-  int chip = 0;
-  while (position.CellOf(chip) != cell) {
-    ++chip;
-  }
-  return chip;
 }
 
 CellSet CellsOf(const Level& level, const std::vector<Point>& points) {
@@ -133,26 +122,28 @@ PackedPosition PackedBoard::Tap(PackedPosition position, int chip) const {
 
 PackedPosition PackedBoard::Tap(PackedPosition position, int chip, Reactions& reactions) const {
   // Every reaction sees the board as it was before the tap.
-  const CellSet occupied = Occupied(position);
-  const CellSet free = floor & ~occupied;
+  const CellSet free = floor & ~Occupied(position);
   const auto& rays = Rays[position.CellOf(chip)];
 
   PackedPosition next = position;
   reactions.count = 0;
 #pragma unroll
   for (std::size_t way = 0; way < Directions.size(); ++way) {
-    const int direction = Directions[way];
-    const CellSet from = Nearest(rays[way] & ~free, direction) & floor;
-    if (from == 0) {
+    const Cell from = Nearest(rays[way] & ~free, Directions[way]);
+    if ((CellBit(from) & floor) == 0) {
       continue;  // A wall or the edge comes before any chip.
     }
-    const int target = ChipOn(position, std::countr_zero(from));
-    const bool unlocks = position.IsLocked(target);
-    const CellSet to = unlocks ? from : Slide(from, pulls[chip] ? -direction : direction, free, ice);
-    if (unlocks || to != from) {
-      next.Place(target, std::countr_zero(to));
-      reactions.chips[reactions.count++] = target;
+    const int target = position.ChipOn(from);
+    const int heading = pulls[chip] ? -Directions[way] : Directions[way];
+    const CellSet entered = Neighbour(CellBit(from), heading) & free;
+    if (position.IsLocked(target)) {
+      next.Place(target, from);
+    } else if (entered != 0) {
+      next.Place(target, std::countr_zero(Slide(entered, heading, free, ice)));
+    } else {
+      continue;
     }
+    reactions.chips[reactions.count++] = target;
   }
   return next;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -49,6 +50,14 @@ class PackedPosition {
   static constexpr int LockBit = 0x40;
 
   [[nodiscard]] int Byte(int chip) const { return static_cast<std::uint8_t>(bytes >> (chip * ByteBits)); }
+
+  /// The first chip on a cell that is known to hold one.
+  [[nodiscard]] int ChipOn(Cell cell) const {
+    // All eight chips at once: only a byte that equals the cell becomes zero, and then borrows into its top bit.
+    constexpr std::uint64_t EachByte = 0x0101010101010101;
+    const std::uint64_t differences = (bytes & ~(EachByte * LockBit)) ^ (EachByte * cell);
+    return std::countr_zero((differences - EachByte) & (EachByte << (ByteBits - 1))) / ByteBits;
+  }
 
   std::uint64_t bytes = 0;
 };

@@ -1,5 +1,7 @@
 #include "core/puzzle/search_tree.hpp"
 
+#include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace Vusk::Core {
@@ -8,10 +10,19 @@ namespace {
 constexpr int EmptySlot = -1;
 constexpr int NoParent = -1;
 constexpr int InitialSlotBits = 8;
+/// A caller's bound may be far more than its search will need.
+constexpr int MaxReservedNodes = 1 << 15;
 /// 2^64 divided by the golden ratio: multiplying by it spreads similar keys over the high bits.
 constexpr std::uint64_t HashMultiplier = 0x9E3779B97F4A7C15;
 
 }  // namespace
+
+void SearchTree::Reserve(int nodeCount) {
+  // An expansion that starts below a bound may end past it.
+  const std::size_t room = std::clamp(nodeCount, 0, MaxReservedNodes) + MaxChips;
+  nodes.reserve(room);
+  slots.reserve(std::bit_ceil(room * 2));
+}
 
 void SearchTree::Reset(PackedPosition root, PositionKey key) {
   nodes.assign(1, {.position = root, .key = key, .parent = NoParent});

@@ -20,6 +20,8 @@ class SearchTree {
     bool isNew = false;
   };
 
+  /// Takes room for about so many nodes at once: in a large search, growing costs as much as the search itself.
+  void Reserve(int nodeCount);
   /// Forgets everything and starts again from the root.
   void Reset(PackedPosition root, PositionKey key);
   /// Adds the position reached from the node `parent` by a tap on the chip with index `chip`.

@@ -14,6 +14,7 @@ SolveResult PuzzleEngine::Solve(const Level& level, const BoardState& state, int
   }
 
   SearchTree tree;
+  tree.Reserve(maxVisited);
   tree.Reset(board->Start(), board->Key(board->Start()));
   for (int node = 0; node < tree.Size() && tree.Size() < maxVisited; ++node) {
     if (const auto won = tree.Expand(*board, node)) {
