@@ -1,0 +1,126 @@
+#include "account/wire/api_error.hpp"
+#include "server/services.hpp"
+#include "tests/server/server_test.hpp"
+
+namespace Vusk::Testing {
+namespace {
+
+using Server::Asset;
+using Server::Purse;
+using Server::Services;
+using Server::Status;
+
+class Framework : public ServerTest {
+ protected:
+  std::int64_t ServerNow() { return AccountOf(anna).economy->daily.serverNow; }
+  std::int64_t RowsWritten() {
+    std::int64_t rows = 0;
+    server.Transact(
+        [&](Services& services) { rows = *services.database.Value<std::int64_t>("SELECT total_changes()"); });
+    return rows;
+  }
+
+  static constexpr std::array Reads = {"/api/account",       "/api/quests",  "/api/ads/status",
+                                       "/api/notifications", "/api/profile", "/api/profile/history?mode=all"};
+  static constexpr std::array Commands = {"/api/account/delete",    "/api/account/appearance", "/api/runs",
+                                          "/api/runs/1/submit",     "/api/runs/1/hint",        "/api/runs/abandon",
+                                          "/api/progress/import",   "/api/economy/claim",      "/api/quests/claim",
+                                          "/api/ads/attempt",       "/api/ads/complete",       "/api/ads/cancel",
+                                          "/api/notifications/read"};
+};
+
+TEST_F(Framework, AsksForAnAccountOnEveryPrivateRoute) {
+  for (const char* token : {"", "not-a-token"}) {
+    for (const char* target : Reads) {
+      EXPECT_EQ(server.Get(target, token).status, Status::Unauthorized) << target;
+    }
+    for (const char* target : Commands) {
+      EXPECT_EQ(server.Post(target, "{}", token).status, Status::Unauthorized) << target;
+    }
+  }
+  EXPECT_EQ(server.Get("/api/nothing").status, Status::NotFound);
+  EXPECT_EQ(server.Get("/api/runs").status, Status::MethodNotAllowed);
+}
+
+TEST_F(Framework, RefusesBadBodiesAndWritesNothingForThemOrForReads) {
+  const std::string bodies[] = {"",
+                                "[]",
+                                R"({"requestId":)",
+                                "{\"requestId\":\"\xff\xfe\"}",
+                                R"({"requestId":7,"actions":{},"ids":"x","attemptId":[],"color":1})",
+                                std::string(60000, '['),
+                                R"({"a":")" + std::string(Server::GameServer::MaxBodyBytes, 'x') + "\"}"};
+  const std::int64_t before = RowsWritten();
+  for (const char* target : Commands) {
+    for (const std::string& body : bodies) {
+      const Server::Reply reply = server.Post(target, body, anna.token);
+      EXPECT_TRUE(reply.status == Status::BadRequest || reply.status == Status::TooLarge)
+          << target << body.substr(0, 40);
+      EXPECT_NE(FromJson<Networking::ApiError>(reply.body).value().message, "");
+    }
+  }
+  for (const char* target : Reads) {
+    clock.Advance(0.1);
+    EXPECT_EQ(server.Get(target, anna.token).status, Status::Ok);
+  }
+  EXPECT_EQ(RowsWritten(), before);
+}
+
+TEST_F(Framework, KeepsTimeFlowingForwardWhenTheClockIsSetBack) {
+  clock.Advance(10);
+  const std::int64_t start = ServerNow();
+  clock.SetUtcMillis(start - MillisPerDay);
+  clock.Advance(2);
+  EXPECT_EQ(ServerNow(), start + 2000);
+  server.Restart();
+  EXPECT_EQ(ServerNow(), start + 2000);
+
+  // What a second process finds while the first runs is what a restart would find after a crash.
+  clock.Advance(0.5);
+  const std::int64_t latest = ServerNow();
+  Server::Database database(server.DatabasePath());
+  EXPECT_GE(Server::ServerTime(database, clock).Now(), latest);
+
+  clock.SetUtcMillis(start + MillisPerHour);
+  EXPECT_EQ(ServerNow(), start + MillisPerHour);
+}
+
+TEST_F(Framework, UndoesAFailedRequestWholeAndAnswers500) {
+  const auto run = OpenCampaign(1);
+  server.Transact([&](Services& services) {
+    services.database.Run("INSERT INTO account_records VALUES (?, 'quests', 'damaged')", anna.id);
+  });
+  EXPECT_EQ(Submit(run, SolutionOf(Level(1))).status, Status::ServerError);
+  EXPECT_EQ(std::exchange(server.log.errors, {}).size(), 1U);
+  EXPECT_EQ(Wallet().coins, 0);
+  EXPECT_TRUE(Verified().best.empty());
+}
+
+TEST_F(Framework, MovesCoinsThroughEscrowWithoutMakingAny) {
+  server.Grant("anna", 30);
+  const auto transfer = [&](const Purse& from, const Purse& to, int coins) {
+    server.Transact([&](Services& services) { services.ledger.Transfer(from, to, Asset::Coins, coins, "test"); });
+  };
+  const Purse player = Purse::Player(anna.id);
+  const Purse stakes = Purse::Escrow("room");
+  transfer(player, stakes, 20);
+  EXPECT_ANY_THROW(transfer(player, stakes, 20));
+  EXPECT_ANY_THROW(transfer(stakes, player, 21));
+  EXPECT_ANY_THROW(transfer(player, stakes, -5));
+  const Server::LedgerTotals coins = server.Coins();
+  EXPECT_EQ(std::tuple(coins.issued, coins.withPlayers, coins.inEscrow), std::tuple(30, 10, 20));
+}
+
+TEST(Migrations, RunEachStepOnceAndRefuseANewerFile) {
+  const TemporaryFolder folder;
+  Server::Database database(folder.File("new/vusk.db"));
+  database.Migrate("notes", {"CREATE TABLE notes (n INTEGER)"});
+  for (int start = 0; start < 2; ++start) {
+    database.Migrate("notes", {"CREATE TABLE notes (n INTEGER)", "INSERT INTO notes VALUES (7)"});
+  }
+  EXPECT_EQ(database.Values<int>("SELECT n FROM notes"), std::vector{7});
+  EXPECT_THROW(database.Migrate("notes", {"CREATE TABLE notes (n INTEGER)"}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace Vusk::Testing
