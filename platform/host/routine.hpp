@@ -2,10 +2,11 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace Vusk {
@@ -21,14 +22,14 @@ enum class Phase { AfterSteps, EndOfFrame };
 struct Strand {
   explicit Strand(Host& home) : host(home) {}
 
-  /// Suspends the innermost routine until `until` holds.
-  void Wait(std::coroutine_handle<> innermost, std::function<bool()> until, Phase at = Phase::AfterSteps);
+  /// Destroys the routines, innermost first; while they execute, that is left until they next suspend.
+  void Stop();
 
   Host& host;
   std::coroutine_handle<> root;
   std::coroutine_handle<> waiting;
-  std::function<bool()> ready;
   Phase phase = Phase::AfterSteps;
+  std::int64_t firstFrame = 0;
   bool executing = false;
   bool stopped = false;
 };

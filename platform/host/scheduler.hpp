@@ -14,9 +14,9 @@ class Scheduler {
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
 
-  /// Runs the routine up to its first real wait.
-  RoutineHandle Start(Routine routine);
-  /// Resumes, in the order they started, the routines that wait at this phase and are ready.
+  /// Adds the routine to the group and then runs it up to its first real wait.
+  RoutineHandle Start(Routine routine, std::vector<RoutineHandle>& group);
+  /// Resumes, in the order they started, the routines that wait at this phase.
   void Resume(RoutineDetail::Phase phase);
   /// Stops every routine, and refuses those that scope guards or destructors start afterwards.
   void Close();

@@ -1,0 +1,71 @@
+#include "platform/desktop/http/curl_transfer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/services/url.hpp"
+
+namespace Vusk {
+
+CurlTransfer::CurlTransfer(HttpRequest sent, const std::string& trustedCertificates) : request(std::move(sent)) {
+  Set(CURLOPT_URL, request.url.c_str());
+  Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  Set(CURLOPT_PROTOCOLS_STR, "http,https");
+  Set(CURLOPT_FOLLOWLOCATION, 0L);
+  Set(CURLOPT_SSL_VERIFYPEER, 1L);
+  Set(CURLOPT_SSL_VERIFYHOST, 2L);
+  Set(CURLOPT_NOSIGNAL, 1L);
+  Set(CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(request.timeoutSeconds * 1000)));
+  Set(CURLOPT_WRITEFUNCTION, &Receive);
+  Set(CURLOPT_WRITEDATA, this);
+  if (!trustedCertificates.empty()) {
+    Set(CURLOPT_CAINFO, trustedCertificates.c_str());
+  }
+  if (const auto url = Url::Parse(request.url); url && url->IsLoopback()) {
+    Set(CURLOPT_PROXY, "");  // Plain HTTP is allowed here only because it never leaves the machine.
+  }
+  if (request.body || request.method == "POST") {
+    Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body ? request.body->size() : 0));
+    Set(CURLOPT_POSTFIELDS, request.body ? request.body->data() : "");
+  }
+  SetHeaders();
+}
+
+void CurlTransfer::SetHeaders() {
+  for (const auto& [name, value] : request.headers) {
+    AddHeader(value.empty() ? name + ";" : name + ": " + value);
+  }
+  // A name with nothing after it keeps the library from adding that header by itself.
+  AddHeader("Expect:");
+  if (request.Header("Content-Type").empty()) {
+    AddHeader("Content-Type:");
+  }
+  Set(CURLOPT_HTTPHEADER, headers.get());
+}
+
+void CurlTransfer::AddHeader(const std::string& line) {
+  headers.reset(curl_slist_append(headers.release(), line.c_str()));
+}
+
+std::size_t CurlTransfer::Receive(char* bytes, std::size_t size, std::size_t count, void* transfer) {
+  std::string& received = static_cast<CurlTransfer*>(transfer)->received;
+  const std::size_t length = size * count;
+  if (length > Http::MaxReplyBytes - received.size()) {
+    return CURL_WRITEFUNC_ERROR;
+  }
+  received.append(bytes, length);
+  return length;
+}
+
+HttpResponse CurlTransfer::Finish(CURLcode result) {
+  if (result != CURLE_OK) {
+    return {.failure = fmt::format("Curl error {}: {}", static_cast<int>(result), curl_easy_strerror(result))};
+  }
+  long status = 0;
+  curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
+  return {.status = static_cast<int>(status), .body = std::move(received)};
+}
+
+}  // namespace Vusk
