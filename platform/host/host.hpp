@@ -13,6 +13,7 @@
 #include "platform/host/component.hpp"
 #include "platform/host/launch_arguments.hpp"
 #include "platform/host/scheduler.hpp"
+#include "platform/scene/input_event.hpp"
 #include "platform/services/services.hpp"
 
 namespace Vusk {
@@ -24,7 +25,7 @@ class Host : public Services {
   Host(Services services, LaunchArguments launchArguments);
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
-  /// Calls every OnDestroy, stops every routine, and destroys the components, last added first.
+  /// Calls every OnDestroy, stops every routine, and destroys the nodes and then the components, last added first.
   ~Host();
 
   /// Makes `T(host, arguments...)`. Components are called back in the order in which their construction began.
@@ -79,7 +80,7 @@ class Host : public Services {
   void Guard(const std::function<void()>& action) const;
 
   // What the platform calls. Posted input is handled, in order, at the beginning of the next frame.
-  void PostInput(std::function<void(Scene&)> input);
+  void PostInput(InputEvent event);
   void PostBack();
   void PostDeepLink(std::string url);
   void SetPaused(bool nowPaused);
@@ -103,7 +104,8 @@ class Host : public Services {
   void StartNewComponents();
   void HandleInput();
   void Draw();
-  void CallStarted(const std::function<void(Component&)>& callback);
+  void ForEachComponent(const std::function<void(Slot&)>& action);
+  void CallRunning(const std::function<void(Component&)>& callback);
 
   LaunchArguments arguments;
   std::unique_ptr<Scene> scene;

@@ -27,6 +27,9 @@ class Display {
   virtual void Present(const DrawList& frame) = 0;
   /// The bytes of a PNG file of the frame, drawn off screen. Throws std::runtime_error when it cannot be drawn.
   virtual std::string RenderPng(const DrawList& frame, int width, int height) = 0;
+
+  /// Fills whatever part of a window the screen leaves free.
+  Color marginColor = Color::Black;
 };
 
 }  // namespace Vusk

@@ -7,7 +7,9 @@
 
 namespace Vusk::Testing {
 
-std::string TargetOf(const HttpRequest& request) { return Url::Parse(request.url).value().Target(); }
+std::string TargetOf(const HttpRequest& request) {
+  return Url::Parse(request.url).value().Target();
+}
 
 struct TestNetwork::Exchange {
   HttpRequest request;
@@ -69,9 +71,13 @@ void TestNetwork::Deliver() {
 }
 
 std::unique_ptr<HttpCall> TestNetwork::Open(HttpRequest request) {
-  sent.push_back(request);
-  Fault fault = FaultFor(request);
-  travelling.push_back(std::make_shared<Exchange>(Exchange{std::move(request), std::move(fault), clock.MonotonicSeconds()}));
+  Fault fault = Fault::LoseRequest();
+  if (!unplugged) {
+    sent.push_back(request);
+    fault = FaultFor(request);
+  }
+  travelling.push_back(
+      std::make_shared<Exchange>(Exchange{std::move(request), std::move(fault), clock.MonotonicSeconds()}));
   return std::make_unique<Call>(clock, travelling.back());
 }
 

@@ -61,6 +61,8 @@ class TestNetwork final : public Http {
 
   /// Asked about each request that no FailNext or FailAlways covers.
   std::function<Fault(const HttpRequest&)> faults;
+  /// While set, new requests are lost and leave no trace.
+  bool unplugged = false;
 
  private:
   class Call;

@@ -1,0 +1,13 @@
+// Drawing in a process that has no window and may have no display.
+#pragma once
+
+#include <string>
+
+#include "platform/scene/draw_list.hpp"
+
+namespace Vusk {
+
+/// The bytes of a PNG file of the frame. Throws std::runtime_error.
+std::string RenderPngOffscreen(const DrawList& frame, int width, int height);
+
+}  // namespace Vusk

@@ -1,0 +1,32 @@
+// Draws a draw list with OpenGL. A context must be current for the whole life of a renderer.
+#pragma once
+
+#include <string>
+
+#include "platform/desktop/graphics/render_target.hpp"
+#include "platform/desktop/graphics/shader_program.hpp"
+#include "platform/desktop/graphics/texture_cache.hpp"
+#include "platform/scene/draw_list.hpp"
+
+namespace Vusk {
+
+class Renderer {
+ public:
+  Renderer();
+
+  /// Stretches the frame's screen over the whole target.
+  void Draw(const DrawList& frame, const RenderTarget& target);
+  std::string RenderPng(const DrawList& frame, int width, int height);
+
+ private:
+  void DrawBatches(const DrawList& frame, Vec2 targetSize);
+
+  ShaderProgram colourProgram{ShaderProgram::Fill::Colour};
+  ShaderProgram textureProgram{ShaderProgram::Fill::Texture};
+  GlVertexArray layout;
+  GlBuffer vertices;
+  GlBuffer indices;
+  TextureCache textures;
+};
+
+}  // namespace Vusk

@@ -1,0 +1,72 @@
+#include "platform/desktop/graphics/shader_program.hpp"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace Vusk {
+
+namespace {
+
+constexpr const char* VertexSource = R"(#version 330 core
+uniform vec2 screenSize;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 tint;
+noperspective out vec2 pixelUv;
+noperspective out vec4 pixelTint;
+void main() {
+  gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+  pixelUv = uv;
+  pixelTint = tint;
+})";
+
+// An edge pixel is shaded at its centre, which may lie outside the triangle, so the tint needs clamping.
+constexpr const char* ColourSource = R"(#version 330 core
+noperspective in vec4 pixelTint;
+out vec4 colour;
+void main() {
+  vec4 tint = clamp(pixelTint, 0.0, 1.0);
+  colour = vec4(tint.rgb * tint.a, tint.a);
+})";
+
+constexpr const char* TextureSource = R"(#version 330 core
+uniform sampler2D picture;
+noperspective in vec2 pixelUv;
+noperspective in vec4 pixelTint;
+out vec4 colour;
+void main() {
+  vec4 tint = clamp(pixelTint, 0.0, 1.0);
+  colour = vec4(tint.rgb * tint.a, tint.a) * texture(picture, pixelUv);
+})";
+
+}  // namespace
+
+ShaderProgram::ShaderProgram(Fill fill) {
+  Attach(GL_VERTEX_SHADER, VertexSource);
+  Attach(GL_FRAGMENT_SHADER, fill == Fill::Texture ? TextureSource : ColourSource);
+  glLinkProgram(id);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(id, GL_LINK_STATUS, &linked);
+  if (linked == GL_FALSE) {
+    std::array<char, 512> message{};
+    glGetProgramInfoLog(id, message.size(), nullptr, message.data());
+    throw std::runtime_error(std::string("the shaders did not build: ") + message.data());
+  }
+  screenSizeUniform = glGetUniformLocation(id, "screenSize");
+}
+
+void ShaderProgram::Use(Vec2 screenSize) const {
+  glUseProgram(id);
+  glUniform2f(screenSizeUniform, screenSize.x, screenSize.y);
+}
+
+void ShaderProgram::Attach(GLenum stage, const char* source) const {
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  glAttachShader(id, shader);
+  glDeleteShader(shader);
+}
+
+}  // namespace Vusk

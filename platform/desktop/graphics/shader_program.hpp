@@ -1,0 +1,29 @@
+// A linked pair of shaders that draws the vertices of a draw list.
+#pragma once
+
+#include "platform/desktop/graphics/gl.hpp"
+#include "platform/scene/geometry.hpp"
+
+namespace Vusk {
+
+class ShaderProgram {
+ public:
+  enum class Fill { Colour, Texture };
+  enum Attribute : GLuint { Position, Uv, Tint };
+
+  /// Throws std::runtime_error with the driver's message.
+  explicit ShaderProgram(Fill fill);
+  ShaderProgram(const ShaderProgram&) = delete;
+  ShaderProgram& operator=(const ShaderProgram&) = delete;
+  ~ShaderProgram() { glDeleteProgram(id); }
+
+  void Use(Vec2 screenSize) const;
+
+ private:
+  void Attach(GLenum stage, const char* source) const;
+
+  GLuint id = glCreateProgram();
+  GLint screenSizeUniform = -1;
+};
+
+}  // namespace Vusk
