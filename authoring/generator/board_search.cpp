@@ -49,8 +49,12 @@ class BoardSearch {
 
  private:
   void Try(const Level& layout) {
+    spent += LayoutCost;
+    if (!taken.empty() && taken.contains(Likeness(layout))) {
+      return;
+    }
     const Survey survey(layout, recipe.par, MaxPositions);
-    spent += LayoutCost + survey.PositionCount();
+    spent += survey.PositionCount();
     plainer.clear();
 
     int looks = ShortlistLength;
@@ -81,7 +85,7 @@ class BoardSearch {
       return;
     }
     const int score = *playScore + RouteScore(ending, recipe.par);
-    if ((!best || score > bestScore) && MechanicsMatter(layout, ending) && !taken.contains(Likeness(level))) {
+    if ((!best || score > bestScore) && MechanicsMatter(layout, ending)) {
       best = std::move(level);
       bestScore = score;
     }
@@ -114,7 +118,7 @@ class BoardSearch {
 }  // namespace
 
 std::string Likeness(const Level& level) {
-  return Core::PuzzleEngine::Canonical({.size = level.size, .chips = level.chips, .goals = level.goals});
+  return Core::PuzzleEngine::Canonical({.size = level.size, .chips = level.chips});
 }
 
 std::optional<Level> SearchBoard(const Recipe& recipe, Effort effort, Core::Picker& picker,

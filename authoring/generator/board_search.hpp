@@ -22,8 +22,8 @@ struct Effort {
   int limit = 0;
 };
 
-/// Equal for boards that a player would take for one another: the same chips and goals, however they are turned and
-/// whatever terrain lies around them.
+/// Equal for boards that a player could take for one another: the same chips in the same places, however the board is
+/// turned and whatever its goals and terrain.
 std::string Likeness(const Core::Level& level);
 
 /// A board that is exactly what the recipe asks for, on which a hint finds the solution, every chip plays a part, every
