@@ -1,0 +1,9 @@
+#include "app/menus/campaign_sheet.hpp"
+
+namespace Vusk::UI {
+
+void CampaignSheet::OpenCampaign() {
+  // TODO
+}
+
+}  // namespace Vusk::UI

@@ -1,0 +1,25 @@
+// The sheets that lead to the online and server-run modes.
+#pragma once
+
+#include <string>
+
+#include "app/controller.hpp"
+
+namespace Vusk::UI {
+
+class ModesMenu : public Controller {
+ public:
+  using Controller::Controller;
+
+  void OpenModes();
+  void OpenRaceChoices();
+  /// The frame around the room panel.
+  void OpenRoomLobby();
+  /// Appends a card with a drawn icon to the open sheet.
+  void ModeCard(VuskShape shape, const std::string& title, const std::string& subtitle, Action action);
+
+ private:
+  friend class QA::Inspector;
+};
+
+}  // namespace Vusk::UI

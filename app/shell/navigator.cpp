@@ -1,0 +1,183 @@
+#include "app/shell/navigator.hpp"
+
+#include "account/wire/room_rules.hpp"
+#include "app/feedback/game_sounds.hpp"
+#include "app/menus/collection_sheet.hpp"
+#include "app/menus/modes_menu.hpp"
+#include "app/screen_kit.hpp"
+#include "app/shell/screen_shell.hpp"
+#include "core/puzzle/puzzle_engine.hpp"
+#include "player/account/account_sheet.hpp"
+#include "player/saves/run_journal.hpp"
+#include "player/saves/save_switcher.hpp"
+#include "rooms/lobby/room_bridge.hpp"
+#include "rooms/race/practice_race.hpp"
+#include "rooms/weekly/weekly_expedition.hpp"
+
+namespace Vusk::UI {
+
+void Navigator::LoadLevel(Core::Level target, std::string date, std::string week) {
+  app.Runs().AbandonLocalDailyQuestAttempt();
+  sheets.CloseOverlay();
+  LeaveBoard();
+  app.level = std::move(target);
+  app.state = Core::PuzzleEngine::Initial(app.level);
+  app.moves = 0;
+  app.history.clear();
+  app.hintChip = NoChip;
+  app.won = false;
+  app.usedHint = false;
+  app.dailyQuestAttemptPure = true;
+  app.dailyDate = std::move(date);
+  app.activeWeek = std::move(week);
+  if (app.activeWeek.empty()) {
+    app.activeWeekly.reset();
+    if (app.dailyDate.empty()) {
+      app.progress.Data().lastSolo = app.level.id;
+      app.progress.Save();
+    }
+  }
+  app.Runs().BeginCloudRun();
+  app.Shell().BuildShell();
+}
+
+void Navigator::PlaySolo(Core::Level target, std::string date, std::string week) {
+  app.mode = PlayMode::Solo;
+  app.gameVisible = true;
+  LoadLevel(std::move(target), std::move(date), std::move(week));
+}
+
+void Navigator::ShowHome() {
+  app.Practice().StopPracticeRace();
+  if (app.room && IsFinalSnapshot(*app.room)) {
+    app.DropRoom();
+    app.mode = PlayMode::Solo;
+  }
+  if (app.gameVisible && app.IsSolo()) {
+    app.Runs().CancelCloudRun();
+  }
+  sheets.CloseOverlay();
+  LeaveBoard();
+  app.gameVisible = false;
+  app.Shell().BuildShell();
+}
+
+void Navigator::SetMode(PlayMode next) {
+  app.Practice().StopPracticeRace();
+  if (app.IsSolo() && next != PlayMode::Solo) {
+    app.Runs().CancelCloudRun();
+  }
+  sheets.CloseOverlay();
+  LeaveBoard();
+  app.mode = next;
+  app.hintChip = NoChip;
+  if (app.IsSolo()) {
+    ShowHome();
+    return;
+  }
+  app.activeWeek.clear();
+  app.activeWeekly.reset();
+  app.dailyDate.clear();
+  if (app.room && app.room->mode == ModeName(next) && app.room->currentLevel && app.room->board) {
+    ShowRoomBoard();
+    return;
+  }
+  app.won = false;
+  app.gameVisible = false;
+  app.Shell().BuildShell();
+  app.Modes().OpenRoomLobby();
+}
+
+void Navigator::PlayCurrentLevel() {
+  app.Sounds().PlayStartSound();
+  if (app.room) {
+    SetMode(RoomPlayMode(app.room->mode));
+  } else {
+    PlaySolo(HomeLevel());
+  }
+}
+
+void Navigator::LoadCampaign(int id) {
+  const Core::Level* level = app.catalog.Get(id);
+  if (level && app.catalog.IsCampaign(*level) && app.progress.CanOpen(*level)) {
+    PlaySolo(*level);
+  } else {
+    Toast("Сначала пройди предыдущий уровень.");
+  }
+}
+
+void Navigator::LoadExpedition(int id) {
+  const Core::Level* level = app.catalog.Get(id);
+  const Core::ExpeditionGroup* group = level ? app.catalog.GroupFor(*level) : nullptr;
+  if (!group) {
+    return;
+  }
+  if (app.Saves().ExpeditionAvailable(*group)) {
+    PlaySolo(*level);
+  } else if (!app.HasAccount()) {
+    app.AccountScreen().OpenAccount();
+  } else {
+    Toast(fmt::format("Экспедиция откроется после {} проверенных уровней кампании. Переключись на облачный путь.",
+                      app.Saves().ExpeditionRequirement(*group)));
+  }
+}
+
+void Navigator::ContinueAfterWin() {
+  if (app.IsPracticeRace()) {
+    app.Practice().OpenPracticeRace();
+    return;
+  }
+  sheets.CloseOverlay();
+  if (!app.IsSolo()) {
+    app.Bridge().LeaveRoom();
+  } else if (!app.activeWeek.empty()) {
+    app.Weekly().ContinueWeekly();
+  } else if (const Core::Level* next = NextSoloLevel()) {
+    LoadLevel(*next);
+  } else {
+    app.Collections().OpenAlbums();
+  }
+}
+
+void Navigator::LeaveBoard() {
+  ++app.run;
+  app.animating = false;
+  app.solving = false;
+}
+
+const Core::Level& Navigator::HomeLevel() const {
+  const Core::Level* frontier = app.catalog.Get(app.progress.CampaignFrontier());
+  return frontier ? *frontier : app.catalog.Campaign().back();
+}
+
+const Core::Level& Navigator::ResumeLevel() const {
+  if (const Core::Level* last = app.catalog.Get(app.progress.Data().lastSolo); app.progress.CanOpen(last)) {
+    return *last;
+  }
+  const Core::Level* frontier = app.catalog.Get(app.progress.CampaignFrontier());
+  return frontier ? *frontier : app.catalog.Campaign().at(0);
+}
+
+void Navigator::ShowRoomBoard() {
+  app.level = *app.room->currentLevel;
+  app.state = *app.room->board;
+  app.moves = app.room->moves;
+  app.gameVisible = true;
+  app.Shell().BuildShell();
+}
+
+const Core::Level* Navigator::NextSoloLevel() const {
+  const std::vector<Core::Level>& campaign = app.catalog.Campaign();
+  if (!app.dailyDate.empty()) {
+    const Core::Level* last = app.catalog.Get(app.progress.Data().lastSolo);
+    return last ? last : &campaign.front();
+  }
+  if (const Core::ExpeditionGroup* group = app.catalog.GroupFor(app.level)) {
+    const auto place = std::ranges::find(group->levelIds, app.level.id);
+    return group->levelIds.end() - place > 1 ? app.catalog.Get(*std::next(place)) : nullptr;
+  }
+  const int next = app.catalog.CampaignIndex(app.level.id).value_or(-1) + 1;
+  return &campaign[std::min(next, Count(campaign) - 1)];
+}
+
+}  // namespace Vusk::UI

@@ -1,0 +1,27 @@
+// Shows what the player has just been given: the receipt sheet and the coins that fly to the balance.
+#pragma once
+
+#include <string>
+
+#include "app/controller.hpp"
+
+namespace Vusk::UI {
+
+class RewardReceipts : public Controller {
+ public:
+  using Controller::Controller;
+
+  /// `next` replaces the closing of the sheet when it is given.
+  void ShowRewardReceipt(const std::string& title, int coins, int hints, const std::string& detail, Action next = {});
+  void BuildPrizeResources(const Ref<Node>& parent, int coins, int hints);
+  /// Pops a sheet's card in.
+  Routine ReceiptAppear(Ref<Node> panel);
+  /// Shows the coins of a first clear flying to the balance; grants nothing itself.
+  void BuildVictoryCoinReceipt(int coins);
+  void RefreshVictoryCoinTarget();
+
+ private:
+  friend class QA::Inspector;
+};
+
+}  // namespace Vusk::UI
