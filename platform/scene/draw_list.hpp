@@ -13,6 +13,8 @@ struct DrawVertex {
   Vec2 position;
   Vec2 uv;
   Color color;  ///< Not premultiplied; multiplies the texture.
+
+  bool operator==(const DrawVertex&) const = default;
 };
 
 /// A run of indices that share a texture and a clip. Triangles come in either winding.
@@ -21,6 +23,8 @@ struct DrawBatch {
   Rect clip;           ///< Within the screen; not rounded to whole pixels.
   std::uint32_t firstIndex = 0;
   std::uint32_t indexCount = 0;
+
+  bool operator==(const DrawBatch&) const = default;
 };
 
 /// Batches are drawn in order, each blended over those before it.
@@ -29,6 +33,8 @@ struct DrawList {
   std::vector<DrawVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<DrawBatch> batches;
+
+  bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace Vusk

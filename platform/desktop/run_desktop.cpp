@@ -1,0 +1,103 @@
+#include "platform/desktop/run_desktop.hpp"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "platform/desktop/audio/sdl_audio.hpp"
+#include "platform/desktop/http/curl_http.hpp"
+#include "platform/desktop/system/desktop_device.hpp"
+#include "platform/desktop/system/desktop_key_store.hpp"
+#include "platform/desktop/system/folder_resources.hpp"
+#include "platform/desktop/system/single_instance.hpp"
+#include "platform/desktop/system/thread_pool.hpp"
+#include "platform/desktop/window/phone_window.hpp"
+#include "platform/desktop/window/window_events.hpp"
+
+namespace Vusk {
+
+namespace {
+
+/// A paused game draws nothing, but the requests that it sent on pausing still need frames to finish.
+constexpr int PausedFrameRate = 10;
+
+std::string DataFolder(const Device& device) {
+  if (const auto data = device.Environment("XDG_DATA_HOME"); data && data->starts_with('/')) {
+    return JoinPath(*data, "vusk");
+  }
+  if (const auto home = device.Environment("HOME")) {
+    return JoinPath(*home, ".local/share/vusk");
+  }
+  throw std::runtime_error("neither XDG_DATA_HOME nor HOME names a folder for the saves");
+}
+
+void RunFrames(Host& host, PhoneWindow& window, const SingleInstance& instance) {
+  using SteadyClock = std::chrono::steady_clock;
+  WindowEvents events(window, host);
+  SteadyClock::time_point nextFrame = SteadyClock::now();
+  while (!host.ExitCode()) {
+    std::this_thread::sleep_until(nextFrame);
+    events.Pump();
+    while (const std::optional<std::string> link = instance.NextLaunch()) {
+      window.Raise();
+      if (!link->empty()) {
+        host.PostDeepLink(*link);
+      }
+    }
+    host.RunFrame();
+
+    const int rate = host.Paused() ? PausedFrameRate : std::max(1, host.targetFrameRate);
+    // A late frame is not made up for with a burst of early ones.
+    nextFrame = std::max(nextFrame + SteadyClock::duration(std::chrono::seconds(1)) / rate, SteadyClock::now());
+  }
+}
+
+int Run(const LaunchArguments& arguments, const HostSetup& setup, Log& log) {
+  DesktopDevice device;
+  DiskFiles files;
+  const std::string dataFolder = DataFolder(device);
+  files.CreateFolder(dataFolder);
+  const SingleInstance instance(dataFolder, arguments.Link());
+  if (!instance.IsFirst()) {
+    log.Info("VUSK is already running; its window takes over.");
+    return EXIT_SUCCESS;
+  }
+
+  // These two may wait for their threads at the end, which they do once the window has gone.
+  ThreadPool pool;
+  CurlHttp http;
+  PhoneWindow window;
+  SdlAudio audio(log);
+  const SystemClock clock;
+  SystemRandom random;
+  SecretService vault;
+  DesktopKeyStore keyStore(vault, files, dataFolder);
+  FolderResources resources(log);
+
+  Host host({clock, random, files, log, http, audio, device, window, keyStore, resources, pool,
+             BuildSettings::For(device), dataFolder},
+            arguments);
+  setup(host);
+  RunFrames(host, window, instance);
+  host.SetPaused(true);
+  return host.ExitCode().value_or(EXIT_SUCCESS);
+}
+
+}  // namespace
+
+int RunDesktop(int argc, char** argv, const HostSetup& setup) {
+  std::signal(SIGPIPE, SIG_IGN);
+  Log log;
+  const Subscription console = log.Written.Subscribe(PrintToConsole);
+  try {
+    return Run(LaunchArguments({argv + std::min(argc, 1), argv + argc}), setup, log);
+  } catch (const std::exception& error) {
+    log.Error(fmt::format("VUSK cannot start: {}", error.what()));
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace Vusk

@@ -1,0 +1,47 @@
+// The game's window, shaped like a phone.
+#pragma once
+
+#include <optional>
+
+#include "platform/desktop/graphics/gl_window.hpp"
+#include "platform/desktop/graphics/renderer.hpp"
+#include "platform/desktop/window/frame_memory.hpp"
+#include "platform/services/display.hpp"
+
+namespace Vusk {
+
+class PhoneWindow final : public Display {
+ public:
+  /// Appears with its first frame. Throws std::runtime_error, with one line for the player, when there is no display.
+  PhoneWindow();
+
+  [[nodiscard]] Vec2 Size() const override;
+  [[nodiscard]] Rect SafeArea() const override { return Rect::Between({}, Size()); }
+  [[nodiscard]] float KeyboardHeight() const override { return 0; }
+  /// Holds until the player resizes the window.
+  void SetResolution(int width, int height) override;
+  [[nodiscard]] bool Visible() const override;
+  void Present(const DrawList& frame) override;
+  std::string RenderPng(const DrawList& frame, int width, int height) override;
+
+  /// From the window's coordinates (y down, before any scaling for high DPI) to pixels of the screen.
+  [[nodiscard]] Vec2 ToScreen(int x, int y) const;
+  void OnResized() { resolution.reset(); }
+  /// The window system has lost what the window showed.
+  void OnExposed() { stale = true; }
+  void Raise() const;
+
+ private:
+  [[nodiscard]] Vec2 WindowPixels() const;
+  [[nodiscard]] Rect ScreenArea() const;
+
+  SdlSubsystem video;
+  GlWindow window;
+  Renderer renderer;
+  std::optional<RenderTarget> target;
+  FrameMemory shown;
+  std::optional<Vec2> resolution;
+  bool stale = true;
+};
+
+}  // namespace Vusk
