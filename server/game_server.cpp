@@ -85,9 +85,19 @@ void GameServer::Advance() {
     // Apart from any request's transaction, since a refused request must not take the passing of time back with it.
     Transaction transaction(services->database);
     for (const auto& feature : features) {
-      feature->Advance();
+      AdvanceFeature(*feature);
     }
     transaction.Commit();
+  } catch (const std::exception& failure) {
+    LogFailure(failure);
+  }
+}
+
+void GameServer::AdvanceFeature(Feature& feature) {
+  try {
+    Transaction own(services->database);  // So that a fault in one feature does not stop time for the others.
+    feature.Advance();
+    own.Commit();
   } catch (const std::exception& failure) {
     LogFailure(failure);
   }

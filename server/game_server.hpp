@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,6 +38,7 @@ class GameServer {
 
  private:
   void AddFeatures();
+  void AdvanceFeature(Feature& feature);
   template <class Result>
   Result Answer(const std::function<Result()>& rule);
   void LogFailure(const std::exception& failure) const;

@@ -1,6 +1,7 @@
 #include "server/http/listener.hpp"
 
 #include <csignal>
+#include <stdexcept>
 #include <utility>
 
 #include <boost/asio/co_spawn.hpp>
@@ -45,6 +46,15 @@ Asio::awaitable<void> Perform(std::function<void()> work) {
   co_return;
 }
 
+Tcp::acceptor Listen(Asio::io_context& io, const ListenerOptions& options) {
+  try {
+    return {io, Tcp::endpoint(Asio::ip::make_address(options.address), options.port)};
+  } catch (const Beast::system_error& failure) {
+    throw std::runtime_error(
+        fmt::format("cannot listen on {} port {}: {}", options.address, options.port, failure.code().message()));
+  }
+}
+
 Request ToRequest(Http::request<Http::string_body> message) {
   return {.method = std::string(message.method_string()),
           .target = std::string(message.target()),
@@ -66,9 +76,7 @@ Http::response<Http::string_body> ToResponse(Reply reply, bool keepAlive) {
 
 struct Listener::Loop {
   Loop(GameServer& gameServer, const ListenerOptions& options)
-      : server(gameServer),
-        patience(options.patience),
-        acceptor(io, Tcp::endpoint(Asio::ip::make_address(options.address), options.port)) {}
+      : server(gameServer), patience(options.patience), acceptor(Listen(io, options)) {}
 
   Asio::awaitable<void> Accept() {
     for (;;) {

@@ -56,6 +56,7 @@ struct Database::Connection {
   }
 
   SQLite::Database file;
+  int transactions = 0;
   std::unordered_map<const char*, SQLite::Statement> statements;
 };
 
@@ -105,19 +106,22 @@ std::vector<Database::Cell> Database::Select(Sql sql, std::initializer_list<Para
   return cells;
 }
 
-Transaction::Transaction(Database& target) : database(target) {
+Transaction::Transaction(Database& target) : database(target), nested(database.connection->transactions > 0) {
   // Taking the write lock first means that another process can never invalidate what a rule has already read.
-  database.Run("BEGIN IMMEDIATE");
+  database.Run(nested ? Sql("SAVEPOINT nested") : Sql("BEGIN IMMEDIATE"));
+  ++database.connection->transactions;
 }
 
 Transaction::~Transaction() {
+  --database.connection->transactions;
   if (!committed) {
-    database.connection->file.tryExec("ROLLBACK");  // Fails only when an error has already rolled back.
+    // Fails only when an error has already rolled back.
+    database.connection->file.tryExec(nested ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK");
   }
 }
 
 void Transaction::Commit() {
-  database.Run("COMMIT");
+  database.Run(nested ? Sql("RELEASE nested") : Sql("COMMIT"));
   committed = true;
 }
 

@@ -107,7 +107,8 @@ class Database {
   std::unique_ptr<Connection> connection;
 };
 
-/// Undoes every change made while it lives, unless committed. One that changed nothing writes nothing.
+/// Undoes every change made while it lives, unless committed. One that changed nothing writes nothing. One made inside
+/// another undoes only its own changes, and commits into the outer one.
 class Transaction {
  public:
   explicit Transaction(Database& target);
@@ -119,6 +120,7 @@ class Transaction {
 
  private:
   Database& database;
+  bool nested;
   bool committed = false;
 };
 

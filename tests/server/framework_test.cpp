@@ -111,6 +111,19 @@ TEST_F(Framework, MovesCoinsThroughEscrowWithoutMakingAny) {
   EXPECT_EQ(std::tuple(coins.issued, coins.withPlayers, coins.inEscrow), std::tuple(30, 10, 20));
 }
 
+TEST_F(Framework, UndoesANestedTransactionAlone) {
+  server.Transact([&](Services& services) {
+    for (const int coins : {1, 10, 100}) {
+      Server::Transaction nested(services.database);
+      services.ledger.Reward(anna.id, coins, 0, "test");
+      if (coins != 10) {
+        nested.Commit();
+      }
+    }
+  });
+  EXPECT_EQ(Wallet().coins, 101);
+}
+
 TEST(Migrations, RunEachStepOnceAndRefuseANewerFile) {
   const TemporaryFolder folder;
   Server::Database database(folder.File("new/vusk.db"));
