@@ -16,6 +16,26 @@
 
 namespace Vusk::Networking {
 
+namespace CupStatus {
+inline constexpr const char* Registration = "registration";
+inline constexpr const char* StageWait = "stage_wait";
+inline constexpr const char* Fighting = "fighting";
+inline constexpr const char* Finished = "finished";
+inline constexpr const char* Cancelled = "cancelled";
+}  // namespace CupStatus
+
+namespace CupSupportSource {
+inline constexpr const char* Manual = "manual";
+inline constexpr const char* Automatic = "automatic";
+}  // namespace CupSupportSource
+
+/// Values of `CupSelf::canBidReason`.
+namespace CupBidBlock {
+inline constexpr const char* HintsRequired = "hints_required";
+inline constexpr const char* CoinsRequired = "coins_required";
+inline constexpr const char* RegistrationClosed = "registration_closed";
+}  // namespace CupBidBlock
+
 struct CupRulesSnapshot {
   std::string description;
   int rulesVersion = 0;

@@ -11,6 +11,39 @@
 
 namespace Vusk::Networking {
 
+namespace CupMatchStatus {
+inline constexpr const char* Waiting = "waiting";
+inline constexpr const char* Fighting = "fighting";
+inline constexpr const char* TieBreak = "tiebreak";
+inline constexpr const char* Finished = "finished";
+}  // namespace CupMatchStatus
+
+namespace CupPhase {
+inline constexpr const char* Orders = "orders";
+inline constexpr const char* Resolution = "resolution";
+}  // namespace CupPhase
+
+/// The last two act on the board of a tie-break.
+namespace CupOrderType {
+inline constexpr const char* Strike = "strike";
+inline constexpr const char* Shield = "shield";
+inline constexpr const char* Focus = "focus";
+inline constexpr const char* Move = "move";
+inline constexpr const char* PuzzleMove = "puzzleMove";
+inline constexpr const char* PuzzleReset = "puzzleReset";
+}  // namespace CupOrderType
+
+namespace CupEventType {
+inline constexpr const char* Move = "move";
+inline constexpr const char* Focus = "focus";
+inline constexpr const char* EnergyGain = "energy_gain";
+inline constexpr const char* Shield = "shield";
+inline constexpr const char* ShieldAbsorb = "shield_absorb";
+inline constexpr const char* Strike = "strike";
+inline constexpr const char* Damage = "damage";
+inline constexpr const char* Miss = "miss";
+}  // namespace CupEventType
+
 struct CupFighter {
   std::string id;
   int hp = 0;

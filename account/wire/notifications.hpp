@@ -18,6 +18,7 @@ inline constexpr const char* Invite = "invite";
 }  // namespace NotificationType
 
 namespace NotificationCategory {
+inline constexpr const char* CupElimination = "cup_elimination";
 inline constexpr const char* CupResult = "cup_result";
 inline constexpr const char* CupSummary = "cup_summary";
 }  // namespace NotificationCategory

@@ -12,6 +12,35 @@
 
 namespace Vusk::Networking {
 
+namespace StormStatus {
+inline constexpr const char* Fork = "fork";
+inline constexpr const char* Playing = "playing";
+inline constexpr const char* Transition = "transition";
+inline constexpr const char* Finished = "finished";
+inline constexpr const char* Failed = "failed";
+}  // namespace StormStatus
+
+namespace StormPath {
+inline constexpr const char* Safe = "safe";
+inline constexpr const char* Hard = "hard";
+}  // namespace StormPath
+
+namespace StormCommand {
+inline constexpr const char* Start = "start";
+inline constexpr const char* Choose = "choose";
+inline constexpr const char* Move = "move";
+inline constexpr const char* Undo = "undo";
+inline constexpr const char* Reset = "reset";
+inline constexpr const char* Abandon = "abandon";
+}  // namespace StormCommand
+
+namespace StormFinishReason {
+inline constexpr const char* Completed = "completed";
+inline constexpr const char* Lives = "lives";
+inline constexpr const char* Time = "time";
+inline constexpr const char* Abandoned = "abandoned";
+}  // namespace StormFinishReason
+
 struct StormGust {
   int sequence = 0;
   std::int64_t at = 0;
