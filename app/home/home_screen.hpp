@@ -1,7 +1,10 @@
 // The home screen: its rows, its hero and the tick that keeps them current.
 #pragma once
 
-#include "app/controller.hpp"
+#include <cstdint>
+#include <string>
+
+#include "app/home/home_hero.hpp"
 
 namespace Vusk::UI {
 
@@ -12,7 +15,7 @@ class HomeScreen : public Controller {
   /// Fills the shell's column.
   void BuildHomeScreen();
   /// Fills the hero; needs the shell to be laid out.
-  void DrawHomeHero();
+  void DrawHomeHero() { hero.Draw(); }
   /// Rewrites the live texts. Does nothing while the game screen is shown.
   void RefreshHomePresentation();
   /// The frame step while the home screen is shown.
@@ -27,6 +30,39 @@ class HomeScreen : public Controller {
 
  private:
   friend class QA::Inspector;
+
+  enum class Side { Left, Right };
+
+  void BuildHeader();
+  void PlaceLogo(const Ref<Node>& parent, float width, float height);
+  void BuildHomeNotificationButton(const Ref<Node>& parent);
+  void BuildWalletRow();
+  /// Returns the label of the amount.
+  Ref<TextLabel> HomeWalletButton(const Ref<Node>& parent, const std::string& asset, Action action, Ref<Node>& art);
+  void BuildHomeDailyShortcuts();
+  /// Returns the status line under the shortcut.
+  Ref<TextLabel> HomeDailyShortcut(const Ref<Node>& slot, const char* name, const char* title, const char* asset,
+                                   Action action, Side side);
+  void BuildHomeQueltEntry();
+  void BuildFooter();
+  void FooterButton(const Ref<Node>& parent, VuskShape shape, const std::string& title, Action action,
+                    bool active = false);
+
+  [[nodiscard]] const char* GiftStatus() const;
+  [[nodiscard]] std::string TimeUntilNextDay() const;
+  void RefreshStaleEconomy();
+  void TickSecond();
+
+  HomeHero hero{app};
+  Ref<TextLabel> homeCoinText;
+  Ref<TextLabel> homeHintText;
+  Ref<TextLabel> homeRewardText;
+  Ref<TextLabel> homeDailyText;
+  /// The game's day when the screen was built.
+  std::string homeDate;
+  /// The whole second of the last refresh.
+  std::int64_t homeTick = -1;
+  double nextEconomyDateCheck = 0;
 };
 
 }  // namespace Vusk::UI

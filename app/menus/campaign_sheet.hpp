@@ -11,9 +11,12 @@ class CampaignSheet : public Controller {
 
   /// Opens the page that holds the campaign frontier.
   void OpenCampaign();
+  /// Pages count from 0.
+  void OpenCampaignPage(int page);
 
  private:
-  friend class QA::Inspector;
+  void BuildTiles(const Ref<Node>& content, int page);
+  void BuildPageButtons(const Ref<Node>& content, int page);
 };
 
 }  // namespace Vusk::UI

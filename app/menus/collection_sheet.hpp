@@ -1,7 +1,8 @@
 // The collection sheet with its two faces: expedition albums and medals.
 #pragma once
 
-#include "app/controller.hpp"
+#include "app/menus/album_cards.hpp"
+#include "app/menus/medal_chains.hpp"
 
 namespace Vusk::UI {
 
@@ -13,7 +14,14 @@ class CollectionSheet : public Controller {
   void OpenMedals();
 
  private:
-  friend class QA::Inspector;
+  void BuildMedalSource(const Ref<Node>& parent);
+  void BuildPracticeMedals(const Ref<Node>& parent);
+  void BuildServerMedals(const Ref<Node>& parent);
+
+  AlbumCards albums{app};
+  MedalChains chains{app};
+  /// The source that a signed-in player chose; not stored.
+  bool showPracticeMedals = false;
 };
 
 }  // namespace Vusk::UI

@@ -19,7 +19,15 @@ class ModesMenu : public Controller {
   void ModeCard(VuskShape shape, const std::string& title, const std::string& subtitle, Action action);
 
  private:
-  friend class QA::Inspector;
+  enum class Emphasis { Plain, Featured };
+
+  void BuildHeldRoomButtons(const Ref<Node>& content);
+  void BuildArenaHeading(const Ref<Node>& content);
+  Ref<Button> CompactModeButton(const std::string& title, const std::string& subtitle, Action action,
+                                Emphasis emphasis);
+  /// A card with a picture for its icon.
+  void CompactFeaturedModeCard(const std::string& asset, const std::string& title, const std::string& subtitle,
+                               Action action, Emphasis emphasis);
 };
 
 }  // namespace Vusk::UI

@@ -1,6 +1,8 @@
 // The settings sheet and the help behind it.
 #pragma once
 
+#include <string>
+
 #include "app/controller.hpp"
 
 namespace Vusk::UI {
@@ -9,10 +11,16 @@ class SettingsSheet : public Controller {
  public:
   using Controller::Controller;
 
+  /// Opens the sheet, or rebuilds it to show a change.
   void OpenSettings();
+  void OpenHelp();
 
  private:
-  friend class QA::Inspector;
+  void BuildSwitches(const Ref<Node>& content);
+  void BuildSkins(const Ref<Node>& content);
+  void BuildSkinCell(const Ref<Node>& row, const std::string& skin, bool unlocked);
+  void ChooseSkin(const std::string& skin);
+  void ExplainLockedSkin(const std::string& skin);
 };
 
 }  // namespace Vusk::UI

@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "base/lists.hpp"
+#include "core/economy/economy_state.hpp"
 #include "ui/colors.hpp"
 #include "ui/placement.hpp"
 
 namespace Vusk::UI {
 namespace {
 
-constexpr std::string_view SolarStyle = "chip_solar";
-constexpr std::string_view VoidStyle = "chip_void";
 constexpr int Satellites = 6;
 constexpr Vec2 Square(1, 1);
 constexpr Vec2 CoronaSize = Square * 1.3F;
@@ -37,14 +36,14 @@ void EpicChipVisual::SetStyle(const std::string& id) {
   rings.clear();
   lights.clear();
   satellites.clear();
-  if (IsOneOf(id, {SolarStyle, VoidStyle})) {
+  if (IsOneOf(id, {Core::CosmeticId::ChipSolar, Core::CosmeticId::ChipVoid})) {
     CreateHost();
     IsSolar() ? BuildSolar() : BuildVoid();
   }
 }
 
 bool EpicChipVisual::IsSolar() const {
-  return style == SolarStyle;
+  return style == Core::CosmeticId::ChipSolar;
 }
 
 void EpicChipVisual::CreateHost() {

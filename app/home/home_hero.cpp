@@ -1,0 +1,102 @@
+#include "app/home/home_hero.hpp"
+
+#include <cmath>
+
+#include "app/menus/campaign_sheet.hpp"
+#include "app/menus/level_tile.hpp"
+#include "app/screen_kit.hpp"
+#include "app/shell/navigator.hpp"
+#include "ui/behaviours/press_feedback.hpp"
+
+namespace Vusk::UI {
+namespace {
+
+constexpr Vec2 StageCentre(0, 30);
+
+}  // namespace
+
+void HomeHero::Reserve() {
+  homeHero = Flex(ui.Rect(app.shell, "HomeHero"), 1, Axis::Vertical);
+  Element(homeHero).SetMinHeight(170);
+}
+
+void HomeHero::Draw() {
+  if (!homeHero) {
+    return;
+  }
+  const float height = homeHero->Height();
+  const float diameter = Clamp(height - 142, 124, 238);
+  DrawTopLine();
+  DrawAura(diameter);
+  DrawPlayCircle(diameter);
+  DrawResults(diameter);
+
+  const auto campaign = ui.TextButton(
+      homeHero, "Выбрать уровень  ›", [this] { app.Campaign().OpenCampaign(); }, palette.textColor, palette.surface);
+  Centre(campaign, 190, 44, {0, -height / 2 + 24}).SetName("HomeCampaign");
+}
+
+void HomeHero::Pulse() {
+  if (!homePulseFeedback) {
+    return;
+  }
+  const bool still = app.ReducedMotion();
+  const float phase = still ? 0.5F : static_cast<float>(std::sin(1.85 * host.Time()) + 1) / 2;
+  homePulseFeedback->ambientScale = still ? 1 : 0.985F + 0.055F * phase;
+  homeGlow->SetAlpha(0.16F + 0.32F * phase).GetNode().SetScale(1 + 0.075F * phase);
+  homeOrbit->SetAlpha(0.12F + 0.14F * phase).GetNode().SetScale(1 + 0.04F * phase);
+}
+
+void HomeHero::DrawTopLine() {
+  const char* line = app.localPractice ? "ЛОКАЛЬНЫЙ ПУТЬ · СОХРАНЁН"
+                     : app.room        ? "КОМНАТА ЖДЁТ ТЕБЯ"
+                                       : "ЕЩЁ ОДИН ХОРОШИЙ ХОД";
+  TopLabel(ui.Label(homeHero, line, 11, palette.muted)->SetAlign(Align::MiddleCentre), 4, 22);
+}
+
+void HomeHero::DrawAura(float diameter) {
+  const auto draw = [&](const char* name, VuskShape shape, Color color, float share) {
+    return ui.Graphic(homeHero, name, shape, color, share * diameter, StageCentre);
+  };
+  for (int k = 5; k >= 0; --k) {
+    draw("SoftAura", VuskShape::Circle, palette.goalColor.WithAlpha(0.012F), 1.05F + 0.05F * k);
+  }
+  draw("Aura", VuskShape::Circle, Hex("1d353b"), 1)->SetShaded();
+  homeOrbit = draw("Orbit", VuskShape::Ring, palette.goalColor.WithAlpha(0.13F), 1.1F)->SetStroke(0.8F);
+  homeGlow = draw("StartGlow", VuskShape::Ring, palette.goalColor.WithAlpha(0.15F), 1.03F)->SetStroke(3);
+  ui.Graphic(homeHero, "StageShadow", VuskShape::Circle, Hex("09151b"), 0.9F * diameter, {0, 24});
+}
+
+void HomeHero::DrawPlayCircle(float diameter) {
+  const auto play =
+      ui.TextButton(homeHero, "", [this] { app.Navigation().PlayCurrentLevel(); }, palette.textColor, Hex("294a48"));
+  BackgroundOf(play)->SetShape(VuskShape::Circle).SetShaded();
+  homePlayPulse = Centre(play, 0.9F * diameter, 0.9F * diameter, StageCentre).SetName("HomePlay");
+  homePulseFeedback = homePlayPulse->Get<VuskPressFeedback>();
+  ui.Graphic(play, "StageRim", VuskShape::Ring, palette.accent.WithAlpha(0.58F), diameter)->SetStroke(1);
+
+  const auto line = [&](std::string text, int size, Color ink) -> TextLabel& {
+    return ui.Label(play, std::move(text), size, ink)->SetAlign(Align::MiddleCentre);
+  };
+  const std::string destination = app.room ? app.room->code : std::to_string(app.Navigation().HomeLevel().id);
+  Centre(line(app.room ? "КОМНАТА" : "УРОВЕНЬ", 10, palette.goalColor), 140, 20, {0, 0.27 * diameter});
+  Centre(line(destination, 48, palette.textColor).SetBestFit(20, 48), 0.76F * diameter, 60, {0, 5});
+  Centre(line(app.room ? "ВЕРНУТЬСЯ  ›" : "ИГРАТЬ  ›", 12, palette.accent).SetBold(), 0.85F * diameter, 22,
+         {0, -0.27 * diameter});
+}
+
+void HomeHero::DrawResults(float diameter) {
+  const Core::Level& level = app.Navigation().HomeLevel();
+  const int stars = CompletionStars(app.progress.Best(level.id), level.par);
+  const float stageBottom = -0.52F * diameter;
+  for (int i = 0; i < 3; ++i) {
+    ui.Graphic(homeHero, "StageStar", VuskShape::Star, i < stars ? palette.accent : palette.lineColor, 12,
+               {20 * (i - 1), stageBottom + 22});
+  }
+  const Core::ProgressStats stats = app.progress.GetStats();
+  const auto totals =
+      ui.Label(homeHero, fmt::format("{} решено   ·   {} звёзд", stats.completed, stats.totalStars), 12, palette.muted);
+  Centre(totals->SetAlign(Align::MiddleCentre), homeHero->Width(), 22, {0, stageBottom - 2});
+}
+
+}  // namespace Vusk::UI

@@ -1,0 +1,150 @@
+#include "ui/toolkit.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/scene.hpp"
+#include "tests/rig/phone.hpp"
+#include "ui/behaviours/epic_chip_visual.hpp"
+#include "ui/graphics/lightning_graphic.hpp"
+#include "ui/sheets/fireworks.hpp"
+#include "ui/sheets/mobile_sheet.hpp"
+#include "ui/sheets/toaster.hpp"
+
+namespace Vusk::UI {
+namespace {
+
+class Toolkit : public testing::Test {
+ protected:
+  Toolkit() {
+    phone.Resize(360, 800);
+    host.GetScene().defaultFont = host.resources.LoadFont("Fonts/NunitoSans-Regular");
+    sheets.safeRoot = root;
+    toaster.safeRoot = root;
+  }
+  ~Toolkit() override { EXPECT_EQ(phone.log.errors, std::vector<std::string>()); }
+
+  void OpenSheetOf(float contentHeight) {
+    Height(ui.Rect(sheets.Open("test", "НАД", "Заголовок"), "Filler"), contentHeight);
+    sheets.FitOverlay();
+  }
+
+  Testing::World world;
+  Testing::Phone phone{world};
+  Host& host = phone.Start();
+  Ref<Node> root = Stretch(host.GetScene().Root()->AddChild("SafeArea"));
+  bool reducedMotion = false;
+  Palette palette;
+  Factory ui{palette, host.resources, [this] { return reducedMotion; }};
+  Sheets sheets{ui};
+  Toaster toaster{host, ui};
+};
+
+TEST_F(Toolkit, SheetTakesItsContentsHeightUntilTheScreenRunsOut) {
+  OpenSheetOf(190);
+  EXPECT_EQ(sheets.Panel()->Size(), Vec2(332, 300));
+  OpenSheetOf(2000);
+  EXPECT_EQ(sheets.Panel()->Height(), 776);
+  EXPECT_EQ(root->ChildCount(), 1);
+}
+
+TEST_F(Toolkit, DismissalBelongsToOneSheetAndClosingNamesIt) {
+  std::vector<std::string> closed;
+  OpenSheetOf(100);
+  sheets.onClosing = [&] { closed.push_back(sheets.OverlayKind()); };
+  sheets.OnDismiss([this] { sheets.Open("next", "", ""); });
+  phone.Press("CloseSheet");
+  EXPECT_TRUE(sheets.IsOpen("next"));
+  phone.Press("CloseSheet");
+  EXPECT_FALSE(sheets.IsOpen());
+  EXPECT_EQ(closed, (std::vector<std::string>{"test", "next"}));
+}
+
+TEST_F(Toolkit, KeyboardLiftsTheSheetAndKeepsTheEditedFieldInView) {
+  OpenSheetOf(600);
+  const Ref<InputField> field = ui.Input(sheets.Content(), "", "Логин", 5);
+  sheets.FitOverlay();
+  phone.Fill("Input", "маяки и шторм");
+  EXPECT_EQ(field->Text(), "маяки");
+
+  sheets.Panel()->Get<MobileSheet>()->SimulatedKeyboardPixels = 336;
+  world.Frames(2);
+  EXPECT_GE(sheets.Panel()->WorldBounds().Bottom(), 336);
+  EXPECT_NEAR(field->GetNode().WorldBounds().Bottom(), sheets.Scroll()->Viewport()->WorldBounds().Bottom() + 12, 0.5);
+
+  phone.Press("ClearInput");
+  EXPECT_EQ(field->Text(), "");
+  EXPECT_TRUE(field->IsEditing());
+  EXPECT_FALSE(phone.Find("ClearInput"));
+}
+
+TEST_F(Toolkit, NewToastReplacesTheOldAndGetsItsFullTime) {
+  toaster.Toast("Первое");
+  world.Run(3);
+  toaster.Toast("Второе");
+  world.Run(3.5);
+  EXPECT_EQ(phone.Texts(), std::vector<std::string>{"Второе"});
+  world.Run(0.2);
+  EXPECT_FALSE(toaster.ToastRect());
+}
+
+TEST_F(Toolkit, FireworksCleanUpAndSurviveTheirSheetClosing) {
+  RoutineGroup routines(host);
+  OpenSheetOf(100);
+  routines.Start(Fireworks(ui, host.random, sheets.Overlay()));
+  EXPECT_EQ(phone.Find("Fireworks")->ChildCount(), 66);
+  world.Run(1.2);
+  EXPECT_FALSE(phone.Find("Fireworks"));
+
+  const RoutineHandle interrupted = routines.Start(Fireworks(ui, host.random, sheets.Overlay()));
+  sheets.CloseOverlay();
+  world.Frames(2);
+  EXPECT_FALSE(interrupted.Running());
+}
+
+TEST_F(Toolkit, EpicLookLiesUnderTheSignAndStandsStillWithReducedMotion) {
+  const Ref<Node> chip = ui.Rect(root, "Chip");
+  const Ref<VuskGraphic> face = ui.Graphic(chip, "Face", VuskShape::Circle, palette.chipColor);
+  ui.Rect(chip, "Impulse");
+  const Ref<EpicChipVisual> visual = chip->Add<EpicChipVisual>(face, 40, ui.reducedMotion);
+  visual->SetStyle("chip_void");
+  visual->SetStyle("chip_solar");
+  ASSERT_EQ(chip->Child(1)->Name(), "EpicChip chip_solar");
+
+  world.Run(1);
+  EXPECT_GT(phone.Find("SolarCorona")->Rotation() * phone.Find("SolarCorona")->Rotation(), 100);
+  reducedMotion = true;
+  world.Frames(1);
+  EXPECT_EQ(phone.Find("SolarCorona")->Rotation(), 0);
+
+  visual->SetStyle("chip_classic");
+  EXPECT_EQ(chip->ChildCount(), 2);
+}
+
+TEST_F(Toolkit, EveryShapeStaysWithinItsRectangleEvenAnEmptyOne) {
+  for (int value = 0; value <= static_cast<int>(VuskShape::Chain); ++value) {
+    const auto shape = static_cast<VuskShape>(value);
+    for (const float side : {100.0F, 0.0F}) {
+      const Ref<VuskGraphic> graphic = ui.Graphic(root, "Shape", shape, palette.accent, side)->SetShaded();
+      const Rect bounds = graphic->GetNode().LocalRect().Widened(6);
+      EXPECT_GT(graphic->GetMesh().TriangleCount(), 0) << NameOf(shape);
+      for (const DrawVertex& vertex : graphic->GetMesh().vertices) {
+        ASSERT_TRUE(bounds.Contains(vertex.position)) << NameOf(shape) << " at " << side;
+      }
+    }
+  }
+}
+
+TEST_F(Toolkit, LightningGrowsToItsFullBurst) {
+  const auto lightning = ui.Rect(root, "Lightning")->Add<CelestialLightningGraphic>();
+  const struct {
+    float time, opacity;
+    int quads;
+  } cases[] = {{0.12F, 1, 0}, {0.123F, 1, 3}, {1, 1, 240}, {1, 0, 0}};
+  for (const auto& [time, opacity, quads] : cases) {
+    lightning->Draw(100, time, opacity);
+    EXPECT_EQ(lightning->GetMesh().TriangleCount(), 2 * quads) << time;
+  }
+}
+
+}  // namespace
+}  // namespace Vusk::UI
