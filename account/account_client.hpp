@@ -183,6 +183,7 @@ class AccountClient : public Component {
 
  private:
   std::unique_ptr<Cloud> cloud;
+  bool initialized = false;
 };
 
 }  // namespace Vusk::Networking

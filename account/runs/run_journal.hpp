@@ -10,6 +10,8 @@
 
 namespace Vusk::Networking {
 
+inline constexpr std::size_t MaxActionsBeforeHint = MaxActions - 2;
+
 struct RunJournal {
   std::string owner;
   /// Empty until the server has opened the run.
@@ -24,6 +26,12 @@ struct RunJournal {
   std::vector<ReplayAction> pendingHintActions;
   std::vector<ReplayAction> actions;
   VUSK_FIELDS(owner, id, signature, start, expiresAt, finished, pendingHintId, pendingHintActions, actions)
+
+  /// Names the journal from its beginning, before the server has given it an id.
+  [[nodiscard]] const std::string& Key() const { return start.requestId; }
+
+  /// Whether a hint, and the move that it suggests, would still fit.
+  [[nodiscard]] bool HasRoomForHint() const { return actions.size() <= MaxActionsBeforeHint; }
 
   /// Records a hint where it was asked for, ahead of whatever was done while it was on its way.
   void InsertHint(std::string requestId, std::size_t position);

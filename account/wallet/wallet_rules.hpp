@@ -7,6 +7,9 @@
 
 namespace Vusk::Networking {
 
+/// Whether a wallet could hold that many.
+bool ValidAmount(int coinsOrHints);
+
 /// False for an absent snapshot.
 bool ValidEconomySnapshot(const std::optional<Core::EconomyState>& value);
 

@@ -17,6 +17,8 @@ struct TournamentStats {
   std::int64_t cupFinals = 0;
   std::int64_t finals = 0;
   VUSK_FIELDS(games, wins, wonBouts, spectatorCorrect, prizeCoins, cupTrophies, cupFinals, finals)
+
+  bool operator==(const TournamentStats&) const = default;
 };
 
 }  // namespace Vusk::Networking

@@ -1,0 +1,34 @@
+#include "account/profile/leaderboards.hpp"
+
+#include <utility>
+
+#include "account/cloud.hpp"
+#include "base/lists.hpp"
+
+namespace Vusk::Networking {
+
+void Leaderboards::LoadLeaderboard(const std::string& kind) {
+  cloud.Start(FetchLeaderboard(IsOneOf(kind, {"stars", "cup", "race", "duel"}) ? kind : "elo"));
+}
+
+Routine Leaderboards::FetchLeaderboard(std::string kind) {
+  const SessionGuard guard(cloud);
+  const auto hold = loading.Raise();
+  const auto response = co_await guard.Get("/api/leaderboard?kind=" + kind);
+  if (!response || hold.Superseded() || cloud.deletion.Pending()) {
+    co_return;
+  }
+  auto board = Parse<LeaderboardEnvelope>(*response);
+  if (!board) {
+    cloud.SetStatus(response->Explain("Не удалось прочитать рейтинг."));
+    co_return;
+  }
+  if (board->you && (board->you->rank <= 0 || board->you->accountId.empty())) {
+    board->you.reset();
+  }
+  board->kind = kind;
+  latest = std::make_shared<const LeaderboardEnvelope>(std::move(*board));
+  cloud.SetStatus("Рейтинг обновлён");
+}
+
+}  // namespace Vusk::Networking
