@@ -2,7 +2,9 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
+#include <set>
 #include <string_view>
 
 namespace Vusk {
@@ -27,6 +29,13 @@ auto* FindIf(List& list, Predicate predicate) {
 template <class List, class Member, class Value>
 auto* FindBy(List& list, Member member, const Value& value) {
   return FindIf(list, [&](const auto& entry) { return entry.*member == value; });
+}
+
+/// Whether no two entries have the same key: `AllDistinct(chips, &Chip::id)`.
+template <class List, class Key = std::identity>
+bool AllDistinct(const List& list, Key key = {}) {
+  std::set<std::remove_cvref_t<std::invoke_result_t<Key, decltype(*list.begin())>>> seen;
+  return std::ranges::all_of(list, [&](const auto& entry) { return seen.insert(std::invoke(key, entry)).second; });
 }
 
 /// The size as the int that rules and records count in.

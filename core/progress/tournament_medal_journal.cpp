@@ -1,10 +1,8 @@
 #include "core/progress/tournament_medal_journal.hpp"
 
 #include <algorithm>
-#include <functional>
 #include <iterator>
 #include <map>
-#include <set>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -24,22 +22,16 @@ constexpr std::size_t MaxDescriptionLength = 1000;
 /// The tiers of one category.
 using Chain = std::vector<MedalProgress>;
 
-template <class Entry, class Key = std::identity>
-bool Distinct(const std::vector<Entry>& entries, Key key = {}) {
-  std::set<std::remove_cvref_t<std::invoke_result_t<Key, const Entry&>>> seen;
-  return std::ranges::all_of(entries, [&](const Entry& entry) { return seen.insert(std::invoke(key, entry)).second; });
-}
-
 bool ValidMedals(const std::vector<MedalProgress>& medals) {
   return medals.size() <= MaxMedals && std::ranges::all_of(medals, TournamentMedalJournal::ValidMedal) &&
-         Distinct(medals, &MedalProgress::id);
+         AllDistinct(medals, &MedalProgress::id);
 }
 
 bool IsWhole(const Chain& chain) {
   const auto fits = [&](const MedalProgress& medal) {
     return medal.tierCount == Count(chain) && medal.tierIndex >= 0 && medal.tierIndex < medal.tierCount;
   };
-  return std::ranges::all_of(chain, fits) && Distinct(chain, &MedalProgress::tierIndex);
+  return std::ranges::all_of(chain, fits) && AllDistinct(chain, &MedalProgress::tierIndex);
 }
 
 /// A partial list must not become the baseline: the medals it left out would later look new.
@@ -89,7 +81,7 @@ bool TournamentMedalJournal::Valid(const TournamentMedalJournal& journal, std::s
   const auto wasObserved = [&](const MedalProgress& medal) { return medal.earned && Contains(observed, medal.id); };
   const bool owned = journal.version == CurrentVersion && !accountId.empty() && journal.owner == accountId;
   const bool observedSound = observed.size() <= MaxMedals && std::ranges::all_of(observed, ValidId) &&
-                             Distinct(observed) && (journal.initialized || observed.empty());
+                             AllDistinct(observed) && (journal.initialized || observed.empty());
   return owned && observedSound && ValidMedals(journal.pending) && std::ranges::all_of(journal.pending, wasObserved);
 }
 
