@@ -26,8 +26,10 @@ HttpResponse Exchange(HttpRequest request, const std::string& trusted = "") {
 TEST(CurlHttp, SendsTheBodyByteForByteAndKeepsAnErrorBody) {
   const LoopbackServer server(Reply(409, R"({"message":"Занято"})"));
   const std::string body = std::string("я\0", 3) + std::string(2'000'000, 'x');
-  const HttpResponse response = Exchange(
-      {.method = "POST", .url = server.Origin() + "/api/runs?a=1", .headers = {{"Authorization", "Bearer t"}}, .body = body});
+  const HttpResponse response = Exchange({.method = "POST",
+                                          .url = server.Origin() + "/api/runs?a=1",
+                                          .headers = {{"Authorization", "Bearer t"}},
+                                          .body = body});
   EXPECT_EQ(response.status, 409);
   EXPECT_EQ(response.body, R"({"message":"Занято"})");
 
@@ -64,17 +66,19 @@ TEST(CurlHttp, GivesNoStatusWithoutAWholeReply) {
     EXPECT_TRUE(response.body.empty());
     EXPECT_TRUE(response.failure.starts_with(failure)) << response.failure;
   }
-  const HttpResponse refused = Exchange({.url = fmt::format("http://127.0.0.1:{}", DesktopDevice().FreeLoopbackPort())});
+  const HttpResponse refused =
+      Exchange({.url = fmt::format("http://127.0.0.1:{}", DesktopDevice().FreeLoopbackPort())});
   EXPECT_TRUE(refused.failure.starts_with("Curl error 7")) << refused.failure;
 }
 
 TEST(CurlHttp, SpeaksOnlyToATrustedCertificateOfTheRightHost) {
   const TemporaryFolder folder;
-  const std::string certificate = folder.Path("server.pem");
+  const std::string certificate = folder.File("server.pem");
   const struct {
     std::string start, trusted;
     int status;
-  } cases[] = {{"https://localhost", certificate, 200}, {"https://localhost", "", 0}, {"https://127.0.0.1", certificate, 0}};
+  } cases[] = {
+      {"https://localhost", certificate, 200}, {"https://localhost", "", 0}, {"https://127.0.0.1", certificate, 0}};
   for (const auto& [start, trusted, status] : cases) {
     const LoopbackServer server(Reply(200, "hello"), certificate);
     EXPECT_EQ(Exchange({.url = server.Origin(start)}, trusted).status, status) << start << " " << trusted;
@@ -85,10 +89,8 @@ TEST(CurlHttp, SpeaksOnlyToATrustedCertificateOfTheRightHost) {
 TEST(CurlHttp, HangsUpOnAnAbandonedExchange) {
   const LoopbackServer server("");
   CurlHttp http;
-  auto call = http.Send({.url = server.Origin(), .timeoutSeconds = 86400});
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  call.reset();
-  EXPECT_TRUE(server.Received().starts_with("GET / "));
+  http.Send({.url = server.Origin(), .timeoutSeconds = 600}).reset();
+  EXPECT_TRUE(server.EndsWithin(std::chrono::seconds(60)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A real socket that answers one connection with fixed bytes, in the clear or over TLS.
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <string>
 
@@ -16,6 +17,9 @@ class LoopbackServer {
   ~LoopbackServer();
 
   [[nodiscard]] std::string Origin(const std::string& start = "http://127.0.0.1") const;
+  [[nodiscard]] bool EndsWithin(std::chrono::seconds time) const {
+    return received.wait_for(time) == std::future_status::ready;
+  }
   /// Waits for the connection to end.
   [[nodiscard]] std::string Received() const { return received.get(); }
 

@@ -34,7 +34,7 @@ class Scripted final : public Component {
   }
   const int code = [&] {
     const TemporaryFolder folder;
-    setenv("XDG_DATA_HOME", folder.Path("data").c_str(), 1);
+    setenv("XDG_DATA_HOME", folder.File("data").c_str(), 1);
     std::string program = "vusk";
     char* arguments = program.data();
     return RunDesktop(1, &arguments, [&](Host& host) { host.Add<Scripted>(script); });
@@ -66,7 +66,8 @@ Routine PlaySound(Host* host) {
 }
 
 TEST_F(RunDesktopDeathTest, WithNoDisplaySaysSoInOneLine) {
-  EXPECT_EXIT(RunGame({}, QuitWithSeven), testing::ExitedWithCode(1), "^error: VUSK cannot start: there is no display[^\n]*\n$");
+  EXPECT_EXIT(RunGame({}, QuitWithSeven), testing::ExitedWithCode(1),
+              "^error: VUSK cannot start: there is no display[^\n]*\n$");
   EXPECT_EXIT(RunGame({{"DISPLAY", ":4999"}}, QuitWithSeven), testing::ExitedWithCode(1),
               "^error: VUSK cannot start: the display could not be opened[^\n]*\n$");
 }

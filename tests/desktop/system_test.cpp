@@ -44,10 +44,10 @@ TEST(DesktopKeyStore, FallsBackToAPrivateFileAndStaysWithIt) {
   MemoryVault vault;
   DiskFiles files;
   vault.present = false;
-  const std::string sealed = DesktopKeyStore(vault, files, folder.Path("data")).Seal("session", "token").value();
-  EXPECT_EQ(std::filesystem::status(folder.Path("data/session.key")).permissions(), std::filesystem::perms(0600));
+  const std::string sealed = DesktopKeyStore(vault, files, folder.File("data")).Seal("session", "token").value();
+  EXPECT_EQ(std::filesystem::status(folder.File("data/session.key")).permissions(), std::filesystem::perms(0600));
   vault.present = true;
-  EXPECT_EQ(DesktopKeyStore(vault, files, folder.Path("data")).Unseal("session", sealed), "token");
+  EXPECT_EQ(DesktopKeyStore(vault, files, folder.File("data")).Unseal("session", sealed), "token");
 }
 
 TEST(DesktopKeyStore, SealsNothingUnderAKeyThatItCannotKeep) {
@@ -60,7 +60,7 @@ TEST(DesktopKeyStore, SealsNothingUnderAKeyThatItCannotKeep) {
 
 TEST(SingleInstance, HandsLinksToTheFirstGameUntilItEnds) {
   const TemporaryFolder temporary;
-  const std::string folder = temporary.Path(std::string(200, 'd'));
+  const std::string folder = temporary.File(std::string(200, 'd'));
   DiskFiles().CreateFolder(folder);
   std::optional<SingleInstance> first(std::in_place, folder, "own link");
   ASSERT_TRUE(first->IsFirst());
@@ -76,10 +76,10 @@ TEST(SingleInstance, HandsLinksToTheFirstGameUntilItEnds) {
 TEST(DesktopDevice, StartsProgramsWithoutAShell) {
   const TemporaryFolder folder;
   DesktopDevice device;
-  EXPECT_FALSE(device.StartProgram(folder.Path("missing"), {}));
+  EXPECT_FALSE(device.StartProgram(folder.File("missing"), {}));
   EXPECT_FALSE(device.OpenUrl("--help"));
 
-  const std::string awkward = folder.Path("a b; $(c)");
+  const std::string awkward = folder.File("a b; $(c)");
   ASSERT_TRUE(device.StartProgram("touch", {awkward}));
   for (int attempt = 0; attempt < 3000 && !std::filesystem::exists(awkward); ++attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -90,11 +90,12 @@ TEST(DesktopDevice, StartsProgramsWithoutAShell) {
 TEST(FolderResources, DecodesSoundsAndNamesWhatIsMissingOnce) {
   const TemporaryFolder folder;
   DiskFiles disk;
-  disk.Write(folder.Path("Beep.wav"), "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\xc0\x5d\0\0\x80\xbb\0\0\x02\0\x10\0"
-                                      "data\x04\0\0\0\0\x40\0\xc0"s);
-  disk.Write(folder.Path("Broken.png"), "not a picture");
+  disk.Write(folder.File("Beep.wav"),
+             "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\xc0\x5d\0\0\x80\xbb\0\0\x02\0\x10\0"
+             "data\x04\0\0\0\0\x40\0\xc0"s);
+  disk.Write(folder.File("Broken.png"), "not a picture");
   RecordedLog log;
-  FolderResources resources(log, folder.Path(""));
+  FolderResources resources(log, folder.Path());
 
   const Sound beep = resources.LoadSound("Beep");
   ASSERT_TRUE(beep);
