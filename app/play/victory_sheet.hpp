@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/controller.hpp"
+#include "platform/scene/geometry.hpp"
 
 namespace Vusk::UI {
 
