@@ -36,7 +36,7 @@ struct Slot {
   /// Why there is no board.
   std::string failure;
 
-  /// A level keeps its board when others are added or moved around it.
+  /// Also the seed: unlike the id, it stays when other levels are added or moved.
   [[nodiscard]] const std::string& Name() const { return level.templateId.empty() ? level.title : level.templateId; }
 };
 
