@@ -17,12 +17,6 @@ constexpr const char* BuiltInFontName = "Fonts/DejaVuSans";
 
 }  // namespace
 
-std::filesystem::path FolderResources::PackagedFolder() {
-  const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  const std::filesystem::path beside = programs / "resources";
-  return is_directory(beside) ? beside : programs.parent_path() / "share" / "vusk";
-}
-
 template <class Pointer, class Load>
 Pointer FolderResources::Cached(std::map<std::string, Pointer>& cache, const std::string& name, Load load) {
   if (!cache.contains(name) && !cache.emplace(name, load()).first->second) {

@@ -7,16 +7,14 @@
 #include <string>
 
 #include "base/log.hpp"
+#include "base/resource_folder.hpp"
 #include "platform/services/resources.hpp"
 
 namespace Vusk {
 
 class FolderResources final : public Resources {
  public:
-  /// "resources" beside the running program, as in a build folder; else "share/vusk" of its install prefix.
-  static std::filesystem::path PackagedFolder();
-
-  explicit FolderResources(const Log& warnings, std::filesystem::path root = PackagedFolder())
+  explicit FolderResources(const Log& warnings, std::filesystem::path root = ResourceFolder())
       : log(warnings), folder(std::move(root)) {}
 
   std::optional<std::string> LoadText(const std::string& name) override;
