@@ -1,4 +1,4 @@
-// A part of the server that answers routes. Every call into it runs inside a transaction.
+// A part of the server with routes and a state of its own. Every call into it runs inside a transaction.
 #pragma once
 
 #include <string>

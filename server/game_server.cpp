@@ -23,24 +23,28 @@ namespace Vusk::Server {
 GameServer::GameServer(Options options, const Environment& environment)
     : services(std::make_unique<Services>(std::move(options), environment)) {
   AddFeatures();
-  for (const auto& feature : features) {
-    feature->AddRoutes(router);
-  }
+  AddRoutes();
 }
 
 GameServer::~GameServer() = default;
 
 void GameServer::AddFeatures() {
-  features.push_back(std::make_unique<SignInRoutes>(*services));
   features.push_back(std::make_unique<AccountDeletion>(*services, features));
-  features.push_back(std::make_unique<RunRoutes>(*services));
-  features.push_back(std::make_unique<ImportRoute>(*services));
-  features.push_back(std::make_unique<WalletRoutes>(*services));
-  features.push_back(std::make_unique<QuestRoutes>(*services));
   features.push_back(std::make_unique<RewardedVideos>(*services));
-  features.push_back(std::make_unique<InboxRoutes>(*services));
-  features.push_back(std::make_unique<ProfileRoutes>(*services));
-  features.push_back(std::make_unique<LeaderboardRoute>(*services));
+}
+
+void GameServer::AddRoutes() {
+  AddSignInRoutes(router, *services);
+  AddRunRoutes(router, *services);
+  AddImportRoute(router, *services);
+  AddWalletRoutes(router, *services);
+  AddQuestRoutes(router, *services);
+  AddInboxRoutes(router, *services);
+  AddProfileRoutes(router, *services);
+  AddLeaderboardRoute(router, *services);
+  for (const auto& feature : features) {
+    feature->AddRoutes(router);
+  }
 }
 
 Reply GameServer::Handle(const Request& request) {

@@ -38,6 +38,7 @@ class GameServer {
 
  private:
   void AddFeatures();
+  void AddRoutes();
   void AdvanceFeature(Feature& feature);
   template <class Result>
   Result Answer(const std::function<Result()>& rule);

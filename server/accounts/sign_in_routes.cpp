@@ -16,16 +16,28 @@ Refusal WrongCredentials() {
   return {Status::Unauthorized, "credentials_invalid", "Неверный логин или пароль."};
 }
 
-}  // namespace
-
-void SignInRoutes::AddRoutes(Router& router) {
-  router.Post("/api/auth/register", this, &SignInRoutes::Register);
-  router.Post("/api/auth/login", this, &SignInRoutes::Login);
-  router.Post("/api/auth/logout", this, &SignInRoutes::Logout);
-  router.Get("/api/account", this, &SignInRoutes::Show);
+Networking::AccountEnvelope EnvelopeOf(Services& services, const Account& account) {
+  return {.account = account,
+          .progression = ProgressionOf(services, account.id),
+          .economy = services.wallets.View(account.id),
+          .appearance = services.wallets.Appearance(account.id)};
 }
 
-Outcome SignInRoutes::Register(const Call& call) {
+Reply SignIn(Services& services, const Account& account) {
+  const Session session = services.accounts.OpenSession(account.id);
+  Networking::AccountEnvelope envelope = EnvelopeOf(services, account);
+  envelope.token = session.token;
+  envelope.expiresAt = session.expiresAt;
+  return Ok(envelope);
+}
+
+void RequireFreeUsername(Services& services, const std::string& username) {
+  if (services.accounts.WithUsername(username)) {
+    throw Refusal(Status::Conflict, "username_taken", "Этот логин уже занят.");
+  }
+}
+
+Outcome Register(Services& services, const Call& call) {
   const auto credentials = call.Body<Credentials>();
   const std::string username = Networking::NormalizeUsername(credentials.username);
   if (!Networking::UsernameAccepted(username)) {
@@ -34,16 +46,16 @@ Outcome SignInRoutes::Register(const Call& call) {
   if (!Networking::PasswordAccepted(AuthKind::Register, credentials.password)) {
     throw Refusal(Status::BadRequest, "password_invalid", "Пароль: от 6 до 12 символов.");
   }
-  RequireFreeUsername(username);
+  RequireFreeUsername(services, username);
 
   const std::string name = CleanDisplayName(credentials.name);
-  return services.passwords.Hash(credentials.password, [this, username, name](const PasswordHash& hash) {
-    RequireFreeUsername(username);
-    return SignIn(services.accounts.Create(username, name.empty() ? username : name, hash));
+  return services.passwords.Hash(credentials.password, [&services, username, name](const PasswordHash& hash) {
+    RequireFreeUsername(services, username);
+    return SignIn(services, services.accounts.Create(username, name.empty() ? username : name, hash));
   });
 }
 
-Outcome SignInRoutes::Login(const Call& call) {
+Outcome Login(Services& services, const Call& call) {
   const auto credentials = call.Body<Credentials>();
   const std::string username = Networking::NormalizeUsername(credentials.username);
   if (!Networking::UsernameAccepted(username) || !Networking::PasswordAccepted(AuthKind::Login, credentials.password)) {
@@ -52,43 +64,31 @@ Outcome SignInRoutes::Login(const Call& call) {
 
   const auto account = services.accounts.WithUsername(username);
   const auto stored = account ? std::optional(services.accounts.PasswordOf(account->id)) : std::nullopt;
-  return services.passwords.Check(username, credentials.password, stored, [this, account](bool correct) {
+  return services.passwords.Check(username, credentials.password, stored, [&services, account](bool correct) {
     if (!correct || !services.accounts.Find(account->id)) {
       throw WrongCredentials();
     }
-    return SignIn(*account);
+    return SignIn(services, *account);
   });
 }
 
-Reply SignInRoutes::Logout(const Call& call) {
+Reply Logout(Services& services, const Call& call) {
   std::ignore = services.accounts.Require(call);
   services.accounts.CloseSession(call.bearer);
   return Ok();
 }
 
-Reply SignInRoutes::Show(const Call& call) {
-  return Ok(EnvelopeOf(services.accounts.Require(call)));
+Reply Show(Services& services, const Call& call) {
+  return Ok(EnvelopeOf(services, services.accounts.Require(call)));
 }
 
-void SignInRoutes::RequireFreeUsername(const std::string& username) const {
-  if (services.accounts.WithUsername(username)) {
-    throw Refusal(Status::Conflict, "username_taken", "Этот логин уже занят.");
-  }
-}
+}  // namespace
 
-Reply SignInRoutes::SignIn(const Account& account) {
-  const Session session = services.accounts.OpenSession(account.id);
-  Networking::AccountEnvelope envelope = EnvelopeOf(account);
-  envelope.token = session.token;
-  envelope.expiresAt = session.expiresAt;
-  return Ok(envelope);
-}
-
-Networking::AccountEnvelope SignInRoutes::EnvelopeOf(const Account& account) const {
-  return {.account = account,
-          .progression = ProgressionOf(services, account.id),
-          .economy = services.wallets.View(account.id),
-          .appearance = services.wallets.Appearance(account.id)};
+void AddSignInRoutes(Router& router, Services& services) {
+  router.Post("/api/auth/register", services, Register);
+  router.Post("/api/auth/login", services, Login);
+  router.Post("/api/auth/logout", services, Logout);
+  router.Get("/api/account", services, Show);
 }
 
 }  // namespace Vusk::Server

@@ -11,6 +11,7 @@
 namespace Vusk::Server {
 
 struct Call;
+struct Services;
 
 class Router {
  public:
@@ -21,7 +22,7 @@ class Router {
   void Get(std::string_view pattern, Handler handler);
   void Post(std::string_view pattern, Handler handler);
 
-  /// The same for a member function: `router.Get("/api/quests", this, &QuestRoutes::Show)`.
+  /// The same for a member function: `router.Get("/api/ads/status", this, &RewardedVideos::ShowStatus)`.
   template <class Owner, class Member>
   void Get(std::string_view pattern, Owner* owner, Member member) {
     Get(pattern, std::bind_front(member, owner));
@@ -29,6 +30,16 @@ class Router {
   template <class Owner, class Member>
   void Post(std::string_view pattern, Owner* owner, Member member) {
     Post(pattern, std::bind_front(member, owner));
+  }
+
+  /// The same for a function of the services and the call: `router.Get("/api/quests", services, Show)`.
+  template <class Function>
+  void Get(std::string_view pattern, Services& services, Function* function) {
+    Get(pattern, std::bind_front(function, std::ref(services)));
+  }
+  template <class Function>
+  void Post(std::string_view pattern, Services& services, Function* function) {
+    Post(pattern, std::bind_front(function, std::ref(services)));
   }
 
   /// Throws a Refusal when no route matches.

@@ -6,17 +6,13 @@
 #include "server/services.hpp"
 
 namespace Vusk::Server {
+namespace {
 
-void InboxRoutes::AddRoutes(Router& router) {
-  router.Get("/api/notifications", this, &InboxRoutes::Show);
-  router.Post("/api/notifications/read", this, &InboxRoutes::MarkRead);
-}
-
-Reply InboxRoutes::Show(const Call& call) {
+Reply Show(Services& services, const Call& call) {
   return Ok(services.inbox.View(services.accounts.Require(call).id));
 }
 
-Reply InboxRoutes::MarkRead(const Call& call) {
+Reply MarkRead(Services& services, const Call& call) {
   const Account account = services.accounts.Require(call);
   const auto read = call.Body<Networking::NotificationRead>();
   if (Count(read.ids) > Networking::MaxNotifications) {
@@ -24,6 +20,13 @@ Reply InboxRoutes::MarkRead(const Call& call) {
   }
   services.inbox.MarkRead(account.id, read.ids);
   return Ok(services.inbox.View(account.id));
+}
+
+}  // namespace
+
+void AddInboxRoutes(Router& router, Services& services) {
+  router.Get("/api/notifications", services, Show);
+  router.Post("/api/notifications/read", services, MarkRead);
 }
 
 }  // namespace Vusk::Server

@@ -6,17 +6,13 @@
 #include "server/standings/progression.hpp"
 
 namespace Vusk::Server {
+namespace {
 
-void QuestRoutes::AddRoutes(Router& router) {
-  router.Get("/api/quests", this, &QuestRoutes::Show);
-  router.Post("/api/quests/claim", this, &QuestRoutes::Claim);
-}
-
-Reply QuestRoutes::Show(const Call& call) {
+Reply Show(Services& services, const Call& call) {
   return Ok(Networking::QuestEnvelope{.quests = services.quests.View(services.accounts.Require(call).id)});
 }
 
-Reply QuestRoutes::Claim(const Call& call) {
+Reply Claim(Services& services, const Call& call) {
   const Account account = services.accounts.Require(call);
   const auto command = call.Body<Networking::QuestClaimCommand>();
   RequireOwner(account, command.owner);
@@ -27,6 +23,13 @@ Reply QuestRoutes::Claim(const Call& call) {
                                       .economy = services.wallets.View(account.id),
                                       .progression = ProgressionOf(services, account.id),
                                       .receipt = receipt});
+}
+
+}  // namespace
+
+void AddQuestRoutes(Router& router, Services& services) {
+  router.Get("/api/quests", services, Show);
+  router.Post("/api/quests/claim", services, Claim);
 }
 
 }  // namespace Vusk::Server

@@ -20,13 +20,7 @@ LevelResult Verify(Progress& progress, const std::string& accountId, const Core:
   return progress.RecordLevel(accountId, level, solution.moves, !solution.hinted);
 }
 
-}  // namespace
-
-void ImportRoute::AddRoutes(Router& router) {
-  router.Post("/api/progress/import", this, &ImportRoute::Import);
-}
-
-Reply ImportRoute::Import(const Call& call) {
+Reply Import(Services& services, const Call& call) {
   const Account account = services.accounts.Require(call);
   const auto body = call.Body<Networking::ImportBody>();
   if (body.entries.size() != 1) {
@@ -40,6 +34,12 @@ Reply ImportRoute::Import(const Call& call) {
   return Ok(Networking::ImportEnvelope{.import_ = summary,
                                        .progression = ProgressionOf(services, account.id),
                                        .economy = services.wallets.View(account.id)});
+}
+
+}  // namespace
+
+void AddImportRoute(Router& router, Services& services) {
+  router.Post("/api/progress/import", services, Import);
 }
 
 }  // namespace Vusk::Server

@@ -37,16 +37,7 @@ Networking::SubmissionResult RecordSolution(Services& services, const Run& run, 
   return result;
 }
 
-}  // namespace
-
-void RunRoutes::AddRoutes(Router& router) {
-  router.Post("/api/runs", this, &RunRoutes::Open);
-  router.Post("/api/runs/{id}/hint", this, &RunRoutes::Hint);
-  router.Post("/api/runs/{id}/submit", this, &RunRoutes::Submit);
-  router.Post("/api/runs/abandon", this, &RunRoutes::Abandon);
-}
-
-Reply RunRoutes::Open(const Call& call) {
+Reply Open(Services& services, const Call& call) {
   const Account account = services.accounts.Require(call);
   const auto start = call.Body<Networking::RunStart>();
   RequireRequestId(start.requestId);
@@ -57,7 +48,7 @@ Reply RunRoutes::Open(const Call& call) {
   return Ok(Networking::RunTicket{.id = run->id, .expiresAt = run->expiresAt, .level = run->level});
 }
 
-Reply RunRoutes::Hint(const Call& call) {
+Reply Hint(Services& services, const Call& call) {
   const Account account = services.accounts.Require(call);
   const std::string& runId = call.Parameter("id");
   const auto request = call.Body<Networking::HintRequest>();
@@ -72,7 +63,7 @@ Reply RunRoutes::Hint(const Call& call) {
   return Ok(response);
 }
 
-Reply RunRoutes::Submit(const Call& call) {
+Reply Submit(Services& services, const Call& call) {
   const Account account = services.accounts.Require(call);
   const std::string& runId = call.Parameter("id");
   const Journal journal = call.Body<Networking::Submit>().actions;
@@ -87,7 +78,7 @@ Reply RunRoutes::Submit(const Call& call) {
                                      .result = *result});
 }
 
-Reply RunRoutes::Abandon(const Call& call) {
+Reply Abandon(Services& services, const Call& call) {
   const Account account = services.accounts.Require(call);
   const auto cancellation = call.Body<Networking::RunCancellation>();
   RequireOwner(account, cancellation.owner);
@@ -102,6 +93,15 @@ Reply RunRoutes::Abandon(const Call& call) {
     }
   }
   return Ok();
+}
+
+}  // namespace
+
+void AddRunRoutes(Router& router, Services& services) {
+  router.Post("/api/runs", services, Open);
+  router.Post("/api/runs/{id}/hint", services, Hint);
+  router.Post("/api/runs/{id}/submit", services, Submit);
+  router.Post("/api/runs/abandon", services, Abandon);
 }
 
 }  // namespace Vusk::Server

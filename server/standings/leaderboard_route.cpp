@@ -61,13 +61,7 @@ Networking::LeaderboardEntry EntryAt(const Services& services, const Table& tabl
           .name = services.accounts.Find(accountId).value().name};
 }
 
-}  // namespace
-
-void LeaderboardRoute::AddRoutes(Router& router) {
-  router.Get("/api/leaderboard", this, &LeaderboardRoute::Show);
-}
-
-Reply LeaderboardRoute::Show(const Call& call) {
+Reply Show(Services& services, const Call& call) {
   const auto viewer = services.accounts.Identify(call);
   const std::string kind = call.Query("kind");
   const Table table = TableOf(services, kind);
@@ -82,6 +76,12 @@ Reply LeaderboardRoute::Show(const Call& call) {
     }
   }
   return Ok(board);
+}
+
+}  // namespace
+
+void AddLeaderboardRoute(Router& router, Services& services) {
+  router.Get("/api/leaderboard", services, Show);
 }
 
 }  // namespace Vusk::Server

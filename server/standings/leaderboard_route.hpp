@@ -1,21 +1,11 @@
 // The tables of the best players, which guests may read too.
 #pragma once
 
-#include "server/feature.hpp"
-#include "server/http/message.hpp"
-
 namespace Vusk::Server {
 
-class LeaderboardRoute final : public Feature {
- public:
-  explicit LeaderboardRoute(Services& shared) : services(shared) {}
+class Router;
+struct Services;
 
-  void AddRoutes(Router& router) override;
-
- private:
-  Reply Show(const Call& call);
-
-  Services& services;
-};
+void AddLeaderboardRoute(Router& router, Services& services);
 
 }  // namespace Vusk::Server

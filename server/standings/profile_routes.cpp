@@ -39,14 +39,7 @@ int PageSize(const std::string& limit) {
   return static_cast<int>(*size);
 }
 
-}  // namespace
-
-void ProfileRoutes::AddRoutes(Router& router) {
-  router.Get("/api/profile", this, &ProfileRoutes::ShowProfile);
-  router.Get("/api/profile/history", this, &ProfileRoutes::ShowHistory);
-}
-
-Reply ProfileRoutes::ShowProfile(const Call& call) {
+Reply ShowProfile(Services& services, const Call& call) {
   const Account account = services.accounts.Require(call);
   const auto statsIn = [&](League league) { return MatchStatsOf(services.ratings.Of(account.id, league)); };
   const Networking::PlayerProfile profile{.accountId = account.id,
@@ -62,13 +55,20 @@ Reply ProfileRoutes::ShowProfile(const Call& call) {
       .history = services.history.Page(account.id, History::AllModes, DefaultPageSize)});
 }
 
-Reply ProfileRoutes::ShowHistory(const Call& call) {
+Reply ShowHistory(Services& services, const Call& call) {
   const Account account = services.accounts.Require(call);
   const std::string mode = call.Query("mode");
   if (!IsOneOf(mode, {History::AllModes, "cup", "race", "duel"})) {
     throw InvalidRequest();
   }
   return Ok(services.history.Page(account.id, mode, PageSize(call.Query("limit")), call.Query("cursor")));
+}
+
+}  // namespace
+
+void AddProfileRoutes(Router& router, Services& services) {
+  router.Get("/api/profile", services, ShowProfile);
+  router.Get("/api/profile/history", services, ShowHistory);
 }
 
 }  // namespace Vusk::Server

@@ -1,33 +1,18 @@
 #include "server/wallet/wallet_routes.hpp"
 
+#include "account/wire/wallet.hpp"
 #include "server/http/call.hpp"
 #include "server/http/router.hpp"
 #include "server/services.hpp"
 
 namespace Vusk::Server {
+namespace {
 
 namespace EconomyKind = Networking::EconomyKind;
 using Networking::EconomyCommand;
 using Networking::EconomyEnvelope;
 
-void WalletRoutes::AddRoutes(Router& router) {
-  router.Post("/api/economy/{kind}", this, &WalletRoutes::RunCommand);
-  router.Post("/api/account/appearance", this, &WalletRoutes::ChooseAppearance);
-}
-
-Reply WalletRoutes::RunCommand(const Call& call) {
-  const Account account = services.accounts.Require(call);
-  auto command = call.Body<EconomyCommand>();
-  RequireOwner(account, command.owner);
-  command.kind = call.Parameter("kind");
-
-  EconomyEnvelope envelope = services.receipts.Once({account.id, command.requestId, ToJson(command)},
-                                                    [&] { return Apply(account.id, command); });
-  envelope.economy = services.wallets.View(account.id);
-  return Ok(envelope);
-}
-
-EconomyEnvelope WalletRoutes::Apply(const std::string& accountId, const EconomyCommand& command) {
+EconomyEnvelope Apply(Services& services, const std::string& accountId, const EconomyCommand& command) {
   EconomyEnvelope amounts;
   if (command.kind == EconomyKind::Claim) {
     amounts.reward = services.wallets.ClaimGift(accountId, command.date);
@@ -43,7 +28,19 @@ EconomyEnvelope WalletRoutes::Apply(const std::string& accountId, const EconomyC
   return amounts;
 }
 
-Reply WalletRoutes::ChooseAppearance(const Call& call) {
+Reply RunCommand(Services& services, const Call& call) {
+  const Account account = services.accounts.Require(call);
+  auto command = call.Body<EconomyCommand>();
+  RequireOwner(account, command.owner);
+  command.kind = call.Parameter("kind");
+
+  EconomyEnvelope envelope = services.receipts.Once({account.id, command.requestId, ToJson(command)},
+                                                    [&] { return Apply(services, account.id, command); });
+  envelope.economy = services.wallets.View(account.id);
+  return Ok(envelope);
+}
+
+Reply ChooseAppearance(Services& services, const Call& call) {
   const Account account = services.accounts.Require(call);
   const std::string skin = call.Body<Networking::AppearanceRequest>().color;
   if (!services.progress.Rules(account.id).UnlockedSkins().contains(skin)) {
@@ -52,6 +49,13 @@ Reply WalletRoutes::ChooseAppearance(const Call& call) {
   services.wallets.ChooseSkin(account.id, skin);
   return Ok(Networking::AppearanceEnvelope{.appearance = services.wallets.Appearance(account.id),
                                            .economy = services.wallets.View(account.id)});
+}
+
+}  // namespace
+
+void AddWalletRoutes(Router& router, Services& services) {
+  router.Post("/api/economy/{kind}", services, RunCommand);
+  router.Post("/api/account/appearance", services, ChooseAppearance);
 }
 
 }  // namespace Vusk::Server
