@@ -16,27 +16,13 @@ class SdlError : public std::runtime_error {
 
 class SdlSubsystem {
  public:
-  SdlSubsystem(Uint32 subsystem, const std::string& failure) : flag(subsystem) {
-    if (SDL_InitSubSystem(flag) != 0) {
-      const SdlError error(failure);
-      QuitIfLast();
-      throw error;
-    }
-  }
+  /// Throws SdlError.
+  SdlSubsystem(Uint32 subsystem, const std::string& failure);
   SdlSubsystem(const SdlSubsystem&) = delete;
   SdlSubsystem& operator=(const SdlSubsystem&) = delete;
-  ~SdlSubsystem() {
-    SDL_QuitSubSystem(flag);
-    QuitIfLast();
-  }
+  ~SdlSubsystem();
 
  private:
-  static void QuitIfLast() {
-    if (SDL_WasInit(0) == 0) {
-      SDL_Quit();
-    }
-  }
-
   Uint32 flag;
 };
 

@@ -1,6 +1,30 @@
 #include "platform/desktop/graphics/gl_window.hpp"
 
+#include <vector>
+
+#include <dlfcn.h>
+#include <link.h>
+
 namespace Vusk {
+
+namespace {
+
+/// SDL unloads the graphics driver with the last window. What the driver keeps for the life of the process would then
+/// really be lost, each time, and the leak checker would report it with no name to go by.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> libraries;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t /*size*/, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+      },
+      &libraries);
+  for (const std::string& library : libraries) {
+    dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+}
+
+}  // namespace
 
 GlWindow::GlWindow(const char* title, int width, int height) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -20,6 +44,7 @@ GlWindow::GlWindow(const char* title, int width, int height) {
   if (!context) {
     throw SdlError("OpenGL 3.3 is not available");
   }
+  KeepLibrariesLoaded();
 }
 
 }  // namespace Vusk
