@@ -1,0 +1,39 @@
+// The fixture of a whole-game test with the real server and two players. Link vusk_online_game_rig.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "tests/game_rig/game_phone.hpp"
+#include "tests/server_rig/world_server.hpp"
+
+namespace Vusk::Testing {
+
+/// A phone stays off until it is launched. An error in any log fails the test.
+class OnlineGameTest : public testing::Test {
+ protected:
+  explicit OnlineGameTest(Server::Options options = {}) : server(world, std::move(options)) {}
+
+  void TearDown() override {
+    for (const RecordedLog* log : {&server.log, &anna.log, &boris.log}) {
+      EXPECT_EQ(log->errors, std::vector<std::string>());
+    }
+  }
+
+  /// Registers the account with that many coins, launches the phone's game and signs it in.
+  TestPlayer LaunchSignedIn(GamePhone& phone, const std::string& username, int coins = 0) {
+    TestPlayer player = server.Register(username);
+    if (coins > 0) {
+      server.Grant(username, coins);
+    }
+    phone.Launch();
+    phone.SignIn(username, ServerRig::Password);
+    return player;
+  }
+
+  World world;
+  WorldServer server;
+  GamePhone anna{world};
+  GamePhone boris{world};
+};
+
+}  // namespace Vusk::Testing
