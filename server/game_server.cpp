@@ -8,6 +8,7 @@
 #include "server/accounts/account_deletion.hpp"
 #include "server/accounts/sign_in_routes.hpp"
 #include "server/ads/rewarded_videos.hpp"
+#include "server/cups/cup_routes.hpp"
 #include "server/http/refusal.hpp"
 #include "server/inbox/inbox_routes.hpp"
 #include "server/quests/quest_routes.hpp"
@@ -16,6 +17,7 @@
 #include "server/solo/run_routes.hpp"
 #include "server/standings/leaderboard_route.hpp"
 #include "server/standings/profile_routes.hpp"
+#include "server/storm/storm_routes.hpp"
 #include "server/wallet/wallet_routes.hpp"
 
 namespace Vusk::Server {
@@ -31,6 +33,8 @@ GameServer::~GameServer() = default;
 void GameServer::AddFeatures() {
   features.push_back(std::make_unique<AccountDeletion>(*services, features));
   features.push_back(std::make_unique<RewardedVideos>(*services));
+  features.push_back(std::make_unique<Cups::CupRoutes>(*services));
+  features.push_back(std::make_unique<Storm::StormRoutes>(*services));
 }
 
 void GameServer::AddRoutes() {

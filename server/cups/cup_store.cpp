@@ -1,0 +1,64 @@
+#include "server/cups/cup_store.hpp"
+
+#include "server/cups/bracket.hpp"
+#include "server/http/refusal.hpp"
+#include "server/storage/database.hpp"
+#include "server/storage/stored.hpp"
+
+namespace Vusk::Server::Cups {
+namespace {
+
+std::optional<Cup> Read(const std::optional<std::string>& json) {
+  return json ? std::optional(FromStored<Cup>(*json)) : std::nullopt;
+}
+
+}  // namespace
+
+CupStore::CupStore(Database& storage) : database(storage) {
+  database.Migrate("cups", {R"(
+    CREATE TABLE cups (
+      serial INTEGER PRIMARY KEY,
+      id TEXT NOT NULL UNIQUE,
+      due_at INTEGER,
+      json TEXT NOT NULL
+    ) STRICT;
+    CREATE INDEX cups_by_due ON cups (due_at) WHERE due_at IS NOT NULL;
+    CREATE TABLE cup_entries (
+      account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+      cup_id TEXT NOT NULL,
+      PRIMARY KEY (account_id, cup_id)
+    ) STRICT, WITHOUT ROWID)"});
+}
+
+void CupStore::Store(const Cup& cup) {
+  database.Run(R"(
+    INSERT INTO cups (id, due_at, json) VALUES (?, nullif(?, 0), ?)
+    ON CONFLICT (id) DO UPDATE SET due_at = excluded.due_at, json = excluded.json)",
+               cup.id, cup.IsLive() ? DueAt(cup) : 0, ToJson(cup));
+}
+
+void CupStore::NoteEntry(const std::string& cupId, const std::string& accountId) {
+  database.Run("INSERT INTO cup_entries VALUES (?, ?)", accountId, cupId);
+}
+
+Cup CupStore::Require(const std::string& cupId) const {
+  auto cup = Read(database.Value<std::string>("SELECT json FROM cups WHERE id = ?", cupId));
+  if (!cup) {
+    throw Refusal(Status::NotFound, "cup_unknown", "Такого кубка нет.");
+  }
+  return std::move(*cup);
+}
+
+std::optional<Cup> CupStore::Latest() const {
+  return Read(database.Value<std::string>("SELECT json FROM cups ORDER BY serial DESC LIMIT 1"));
+}
+
+std::optional<Cup> CupStore::Due(std::int64_t now) const {
+  return Read(database.Value<std::string>("SELECT json FROM cups WHERE due_at <= ?", now));
+}
+
+std::vector<std::string> CupStore::EnteredBy(const std::string& accountId) const {
+  return database.Values<std::string>("SELECT cup_id FROM cup_entries WHERE account_id = ?", accountId);
+}
+
+}  // namespace Vusk::Server::Cups

@@ -1,0 +1,36 @@
+// Every cup there has been. At most one is live, and it is the latest.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/cups/cup.hpp"
+
+namespace Vusk::Server {
+class Database;
+}
+
+namespace Vusk::Server::Cups {
+
+class CupStore {
+ public:
+  explicit CupStore(Database& storage);
+
+  void Store(const Cup& cup);
+  /// Lets `EnteredBy` find the cup.
+  void NoteEntry(const std::string& cupId, const std::string& accountId);
+
+  /// Refuses the request when there is no such cup.
+  [[nodiscard]] Cup Require(const std::string& cupId) const;
+  [[nodiscard]] std::optional<Cup> Latest() const;
+  /// The live cup, if it has something to do by `now`.
+  [[nodiscard]] std::optional<Cup> Due(std::int64_t now) const;
+  [[nodiscard]] std::vector<std::string> EnteredBy(const std::string& accountId) const;
+
+ private:
+  Database& database;
+};
+
+}  // namespace Vusk::Server::Cups

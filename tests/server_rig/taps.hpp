@@ -1,0 +1,15 @@
+// Finds the taps that a test needs on a board which came from the server without its solution.
+#pragma once
+
+#include <vector>
+
+#include "core/puzzle/level.hpp"
+
+namespace Vusk::Testing {
+
+/// The chip ids of a shortest win. Both functions throw when the board has no such taps.
+std::vector<int> WinningTaps(const Core::Level& level, const Core::BoardState& board);
+/// So many taps that each change the board and none wins it.
+std::vector<int> WastedTaps(const Core::Level& level, const Core::BoardState& board, int count);
+
+}  // namespace Vusk::Testing
