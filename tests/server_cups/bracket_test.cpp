@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/record.hpp"
+#include "server/cups/battle.hpp"
 #include "server/cups/bidding.hpp"
 
 namespace Vusk::Server::Cups {
@@ -33,6 +34,22 @@ TEST(Bracket, ACupEndsTheSameHoweverSeldomTheServerLooks) {
     EXPECT_EQ(ToJson(forgotten), ToJson(watched));
     EXPECT_EQ(watched.bouts.size(), 15U);
     EXPECT_NE(watched.championId, "ann") << "bots beat a player who gives no orders";
+  }
+}
+
+TEST(Bout, ADoubleKnockOutIsATieAndAnExactTieGoesByTheLot) {
+  for (const auto& [lot, winner] : {std::pair{0, "a"}, {1, "b"}}) {
+    Bout bout{.match = {.playerIds = {"a", "b"}, .fighters = {{"a", 30, 1, 1}, {"b", 30, 1, 1}}},
+              .corners = {{}, {}},
+              .lot = lot};
+    StartBattle(bout, 0);
+    for (const std::size_t side : {0U, 1U}) {
+      SealOrder(bout, side, {.type = "strike", .power = 1, .lane = 1, .round = 1});
+    }
+    AdvanceBout(bout, 18'000 + 44'999);
+    EXPECT_EQ(bout.match.status, "tiebreak");
+    AdvanceBout(bout, 18'000 + 45'000);
+    EXPECT_EQ(bout.match.winnerId, winner);
   }
 }
 
