@@ -80,10 +80,13 @@ void WindowEvents::Handle(const SDL_Event& event) {
       host.PostInput(Wheel{window.ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY});
       break;
     case SDL_KEYDOWN:
+    case SDL_KEYUP:
       HandleKey(event.key);
       break;
     case SDL_TEXTINPUT:
-      host.PostInput(TextInput{event.text.text});
+      if (!controlHeld) {
+        host.PostInput(TextInput{event.text.text});
+      }
       break;
     default:
       break;
@@ -135,6 +138,10 @@ void WindowEvents::HandleButton(const SDL_MouseButtonEvent& event) {
 }
 
 void WindowEvents::HandleKey(const SDL_KeyboardEvent& event) {
+  controlHeld = (event.keysym.mod & KMOD_CTRL) != 0;
+  if (event.state != SDL_PRESSED) {
+    return;
+  }
   if (event.keysym.sym == SDLK_ESCAPE && event.repeat == 0) {
     host.PostBack();
   } else if (const std::optional<Key> key = EditingKey(event.keysym)) {

@@ -24,6 +24,8 @@ class WindowEvents {
 
   PhoneWindow& window;
   Host& host;
+  /// In a Russian layout the system sends a letter along with each shortcut.
+  bool controlHeld = false;
 };
 
 }  // namespace Vusk
