@@ -41,21 +41,32 @@ void RenderTarget::Begin() const {
 void RenderTarget::Resolve() const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled.framebuffer.Id());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.framebuffer.Id());
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  Copy(Rect::Between({}, Size()));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved.framebuffer.Id());
 }
 
 std::vector<std::uint8_t> RenderTarget::ReadPixels() const {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * RgbaBytes);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved.framebuffer.Id());
+  Resolve();
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   return pixels;
 }
 
 void RenderTarget::CopyToWindow(const Rect& area, Color margin) const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved.framebuffer.Id());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled.framebuffer.Id());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glClearColor(margin.r, margin.g, margin.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
+  Copy(area);
+  // Samples go straight to the window unless they must be scaled or the driver insists on equal pixel formats.
+  if (glGetError() != GL_NO_ERROR) {
+    Resolve();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    Copy(area);
+  }
+}
+
+void RenderTarget::Copy(const Rect& area) const {
   glBlitFramebuffer(0, 0, width, height, static_cast<GLint>(area.Left()), static_cast<GLint>(area.Bottom()),
                     static_cast<GLint>(area.Right()), static_cast<GLint>(area.Top()), GL_COLOR_BUFFER_BIT,
                     area.Size() == Size() ? GL_NEAREST : GL_LINEAR);

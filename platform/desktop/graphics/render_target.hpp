@@ -17,8 +17,6 @@ class RenderTarget {
   [[nodiscard]] Vec2 Size() const { return {width, height}; }
   /// Directs drawing here.
   void Begin() const;
-  /// Averages the samples into the picture that the two below read.
-  void Resolve() const;
 
   /// Four bytes a pixel, the bottom row first.
   [[nodiscard]] std::vector<std::uint8_t> ReadPixels() const;
@@ -31,6 +29,10 @@ class RenderTarget {
     GlRenderbuffer colour;
     GlFramebuffer framebuffer;
   };
+
+  /// Averages the samples, and makes the result the picture that is read.
+  void Resolve() const;
+  void Copy(const Rect& area) const;
 
   int width;
   int height;

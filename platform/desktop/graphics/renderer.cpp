@@ -53,7 +53,6 @@ void Renderer::Draw(const DrawList& frame, const RenderTarget& target) {
   if (frame.screenSize.x > 0 && frame.screenSize.y > 0) {
     DrawBatches(frame, target.Size());
   }
-  target.Resolve();
   textures.Prune();
 }
 

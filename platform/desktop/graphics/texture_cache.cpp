@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/desktop/graphics/png.hpp"
+#include "platform/desktop/graphics/mipmaps.hpp"
 
 namespace Vusk {
 
@@ -12,16 +12,11 @@ namespace {
 constexpr float MipmapBias = -0.5F;
 
 void UploadPicture(const Texture& texture) {
-  std::vector<std::uint8_t> pixels(texture.Pixels().begin(), texture.Pixels().end());
-  for (std::size_t at = 0; at < pixels.size(); at += RgbaBytes) {
-    std::uint8_t* pixel = &pixels[at];
-    for (int channel = 0; channel < 3; ++channel) {
-      pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
-    }
+  GLint level = 0;
+  for (const Mipmap& mipmap : BuildMipmaps(texture)) {
+    glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, mipmap.width, mipmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 mipmap.pixels.data());
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MipmapBias);
 }
