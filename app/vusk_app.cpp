@@ -145,6 +145,7 @@ void VuskApp::CreateInterface() {
   Scene& scene = host.GetScene();
   scene.defaultFont = InterfaceFont(host.resources);
   canvas = scene.Root()->AddChild("VuskCanvas")->Add<Canvas>(ReferenceSize);
+  host.display.marginColor = palette.paper;
   Stretch(ui.Graphic(canvas, "Paper", VuskShape::Rounded, palette.paper)->SetRadius(0));
   safeRoot = ui.Rect(canvas, "SafeArea");
   sheets.safeRoot = safeRoot;
