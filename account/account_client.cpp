@@ -30,8 +30,8 @@ void AccountClient::Initialize(AccountOwner owner) {
 }
 
 void AccountClient::OnFrame() {
-  cloud->medals.Upkeep();
-  cloud->inbox.Upkeep();
+  cloud->medals.UpdateTournamentMedalJournal();
+  cloud->inbox.UpdateNotificationNetworking();
   cloud->guestImport.Upkeep();
   cloud->authentication.Upkeep();
   cloud->worker.Upkeep();
@@ -48,7 +48,7 @@ void AccountClient::OnPause(bool paused) {
 
 void AccountClient::OnDestroy() {
   cloud->queue.PersistQueue();
-  cloud->medals.Persist();
+  cloud->medals.PersistTournamentMedalJournal();
 }
 
 void AccountClient::Register(const std::string& username, const std::string& password, const std::string& name) {
@@ -68,8 +68,8 @@ void AccountClient::Refresh() {
 }
 
 void AccountClient::Sync() {
-  cloud->backgroundRetry.Wake();
-Refresh();
+  cloud->retryAt.Wake();
+  Refresh();
 }
 
 bool AccountClient::IsSignedIn() const {
@@ -125,7 +125,7 @@ bool AccountClient::HasPendingDeletion() const {
 }
 
 bool AccountClient::DeletionInFlight() const {
-  return static_cast<bool>(cloud->busy.deletion);
+  return static_cast<bool>(cloud->deleteBusy);
 }
 
 bool AccountClient::CanCancelDeletion() const {
@@ -249,7 +249,7 @@ const Core::DailyQuestSnapshot* AccountClient::DailyQuests() const {
 }
 
 bool AccountClient::QuestsBusy() const {
-  return static_cast<bool>(cloud->busy.quests);
+  return static_cast<bool>(cloud->questsBusy);
 }
 
 bool AccountClient::HasPendingQuestClaim() const {
@@ -372,10 +372,11 @@ const FeaturedCommand* AccountClient::PendingFeaturedCommand() const {
   return cloud->featured.PendingCommand();
 }
 
-void AccountClient::ReceiveTournamentProgress(const std::string& owner, const std::optional<TournamentStats>& stats, const std::optional<std::vector<Core::MedalProgress>>& medals) {
+void AccountClient::ReceiveTournamentProgress(const std::string& owner, const std::optional<TournamentStats>& stats,
+                                              const std::optional<std::vector<Core::MedalProgress>>& medals) {
   if (cloud->session.Is(owner) && stats && medals) {
-cloud->profile.ReceiveTournamentProgress(*stats, *medals);
-}
+    cloud->profile.ReceiveTournamentProgress(*stats, *medals);
+  }
 }
 
 std::vector<Core::MedalProgress> AccountClient::PendingTournamentMedals() const {

@@ -37,30 +37,13 @@
 
 namespace Vusk::Networking {
 
-/// What is in flight, where one feature has to wait for another.
-struct CloudActivity {
-  /// A sign-in, a profile refresh or a daily ticket.
-  BusyFlag auth;
-  /// A wallet command, a quest claim or a paid hint.
-  BusyFlag economy;
-  BusyFlag ads;
-  /// A watched video waits to be confirmed, or is being confirmed.
-  BusyFlag rewardedCompletion;
-  BusyFlag guestImport;
-  BusyFlag deletion;
-  /// These two do not make the client busy.
-  BusyFlag worker;
-  BusyFlag quests;
-
-  [[nodiscard]] bool CommandInFlight() const {
-    return auth || economy || ads || rewardedCompletion || guestImport || deletion;
-  }
-};
-
 struct Cloud {
   explicit Cloud(AccountClient& face) : client(face), host(face.host) {}
 
-  [[nodiscard]] bool Busy() const { return busy.CommandInFlight() || deletion.Pending(); }
+  [[nodiscard]] bool CommandInFlight() const {
+    return authBusy || economyBusy || adsBusy || rewardedCompletionQueued || importBusy || deleteBusy;
+  }
+  [[nodiscard]] bool Busy() const { return CommandInFlight() || deletion.Pending(); }
   /// Whether a command may begin: the server has confirmed the session and the client is not busy.
   [[nodiscard]] bool Available() const { return session.Ready() && !Busy(); }
 
@@ -76,9 +59,22 @@ struct Cloud {
   AccountOwner owner;
   AccountApi api{client.apiOrigin, host.build.development};
   std::string status = AccountSession::SignedOutStatus;
-  CloudActivity busy;
   /// When the queue's worker and the guest import may next run.
-  DueTimer backgroundRetry{host};
+  DueTimer retryAt{host};
+
+  // What is in flight, where one feature has to wait for another.
+  /// A sign-in, a profile refresh or a daily ticket.
+  BusyFlag authBusy;
+  /// A wallet command, a quest claim or a paid hint.
+  BusyFlag economyBusy;
+  BusyFlag adsBusy;
+  /// A watched video waits to be confirmed, or is being confirmed.
+  BusyFlag rewardedCompletionQueued;
+  BusyFlag importBusy;
+  BusyFlag deleteBusy;
+  /// These two do not make the client busy.
+  BusyFlag workerBusy;
+  BusyFlag questsBusy;
 
   AccountSession session{*this};
   Authentication authentication{*this};

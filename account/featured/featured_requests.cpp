@@ -22,7 +22,9 @@ bool ValidCommand(const FeaturedCommand& command) {
 }
 
 /// Unlike other commands, one that came too early is not repeated: the game will have moved on.
-bool EndsCommand(const Response& response) { return Permanent(response.code) || response.code == HttpTooEarly; }
+bool EndsCommand(const Response& response) {
+  return Permanent(response.code) || response.code == HttpTooEarly;
+}
 
 bool Validate(const CupEnvelope& reply, bool /*toCommand*/) {
   return reply.serverNow > 0 && reply.cup && !reply.cup->id.empty();
@@ -40,13 +42,15 @@ bool Validate(StormEnvelope& reply, bool toCommand) {
   return reply.serverNow > 0 && (reply.run || !toCommand);
 }
 
-bool Validate(const StormLeaderboard& /*reply*/, bool /*toCommand*/) { return true; }
+bool Validate(const StormLeaderboard& /*reply*/, bool /*toCommand*/) {
+  return true;
+}
 
 }  // namespace
 
 bool FeaturedPath(std::string_view path) {
-  return (path.starts_with("/api/cups/") || path.starts_with("/api/storm/")) && path.find("..") == std::string_view::npos &&
-         Utf16Length(path) <= MaxPathLength;
+  return (path.starts_with("/api/cups/") || path.starts_with("/api/storm/")) &&
+         path.find("..") == std::string_view::npos && Utf16Length(path) <= MaxPathLength;
 }
 
 FeaturedRequests::FeaturedRequests(Cloud& features) : cloud(features), command(features.host, FeaturedFile) {}
@@ -66,7 +70,8 @@ const FeaturedCommand* FeaturedRequests::PendingCommand() {
 }
 
 template <class T>
-void FeaturedRequests::Request(const std::string& path, const std::optional<std::string>& body, FeaturedCompletion<T> complete) {
+void FeaturedRequests::Request(const std::string& path, const std::optional<std::string>& body,
+                               FeaturedCompletion<T> complete) {
   if (const std::optional<Response> refusal = Admit(path, body)) {
     return Tell(complete, std::nullopt, refusal->message, refusal->code);
   }
@@ -91,7 +96,7 @@ std::optional<Response> FeaturedRequests::Admit(const std::string& path, const s
       return Response{.message = CannotSave};
     }
   }
-  if (deferred || (onWire && !body)) {
+  if (featuredDeferred || (featuredBusy && !body)) {
     return Response{.message = "Ожидаем ответ сервера…"};
   }
   return std::nullopt;
@@ -99,12 +104,12 @@ std::optional<Response> FeaturedRequests::Admit(const std::string& path, const s
 
 RoutineOf<std::optional<Response>> FeaturedRequests::Exchange(std::string path, std::optional<std::string> body) {
   const SessionGuard guard(cloud);
-  auto turn = deferred.Raise();
-  if (!co_await guard.When([this] { return !onWire; })) {
+  auto turn = featuredDeferred.Raise();
+  if (!co_await guard.When([this] { return !featuredBusy; })) {
     co_return std::nullopt;
   }
   turn.Release();
-  const auto hold = onWire.Raise();
+  const auto hold = featuredBusy.Raise();
   co_return co_await guard.Send(std::move(path), std::move(body));
 }
 
@@ -135,7 +140,8 @@ bool FeaturedRequests::Close(const FeaturedCommand& sent) {
 }
 
 template <class T>
-void AccountClient::RequestFeatured(const std::string& path, const std::optional<std::string>& body, FeaturedCompletion<T> complete) {
+void AccountClient::RequestFeatured(const std::string& path, const std::optional<std::string>& body,
+                                    FeaturedCompletion<T> complete) {
   cloud->featured.Request<T>(path, body, std::move(complete));
 }
 

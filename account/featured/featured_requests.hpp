@@ -23,7 +23,7 @@ class FeaturedRequests {
  public:
   explicit FeaturedRequests(Cloud& features);
 
-  [[nodiscard]] bool Busy() const { return onWire || deferred; }
+  [[nodiscard]] bool Busy() const { return featuredBusy || featuredDeferred; }
   /// Reads the file when another account has signed in since. Null when no command is pending.
   const FeaturedCommand* PendingCommand();
 
@@ -44,8 +44,8 @@ class FeaturedRequests {
   CommandFile<FeaturedCommand> command;
   /// The account whose file was last read.
   std::string owner;
-  BusyFlag onWire;
-  BusyFlag deferred;
+  BusyFlag featuredBusy;
+  BusyFlag featuredDeferred;
 };
 
 }  // namespace Vusk::Networking

@@ -17,20 +17,23 @@ constexpr OwnedFileKind JournalFile{.extension = ".tournament-medals.json",
                                     .maxBytes = 2097152};
 constexpr double RetrySeconds = 5;
 
-bool ValidJournal(const TournamentMedalJournal& journal) { return TournamentMedalJournal::Valid(journal, journal.owner); }
+bool ValidJournal(const TournamentMedalJournal& journal) {
+  return TournamentMedalJournal::Valid(journal, journal.owner);
+}
 
 }  // namespace
 
-MedalJournalFile::MedalJournalFile(Cloud& features) : cloud(features), file(features.host, JournalFile), retry(features.host) {}
+MedalJournalFile::MedalJournalFile(Cloud& features)
+    : cloud(features), file(features.host, JournalFile), retry(features.host) {}
 
 std::vector<Core::MedalProgress> MedalJournalFile::PendingMedals() const {
   return durable ? journal->pending : std::vector<Core::MedalProgress>();
 }
 
-void MedalJournalFile::Observe(const std::vector<Core::MedalProgress>& medals) {
+void MedalJournalFile::ObserveTournamentMedals(const std::vector<Core::MedalProgress>& medals) {
   if (journal && !cloud.deletion.Pending() && journal->Observe(medals)) {
     durable = false;
-    Persist();
+    PersistTournamentMedalJournal();
   }
 }
 
@@ -40,14 +43,14 @@ bool MedalJournalFile::Acknowledge(const std::string& owner, const std::vector<s
   }
   TournamentMedalJournal next = *journal;
   std::erase_if(next.pending, [&](const Core::MedalProgress& medal) { return Contains(ids, medal.id); });
-  if (!Write(next)) {
+  if (!WriteTournamentMedalJournal(next)) {
     return false;
   }
   journal = std::move(next);
   return true;
 }
 
-void MedalJournalFile::Open() {
+void MedalJournalFile::OpenTournamentMedalJournal() {
   const std::string owner = cloud.session.Id();
   const auto stored = file.Read<TournamentMedalJournal>(owner, ValidJournal);
   journal = stored.value_or(TournamentMedalJournal{.owner = owner});
@@ -55,25 +58,27 @@ void MedalJournalFile::Open() {
   retry.Wake();
 }
 
-void MedalJournalFile::Close() {
-  Persist();
+void MedalJournalFile::ClearTournamentMedalJournal() {
+  PersistTournamentMedalJournal();
   journal.reset();
   durable = false;
 }
 
-void MedalJournalFile::Persist() {
+void MedalJournalFile::PersistTournamentMedalJournal() {
   if (journal && journal->initialized && !durable) {
-    durable = Write(*journal);
+    durable = WriteTournamentMedalJournal(*journal);
     retry.Postpone(RetrySeconds);
   }
 }
 
-void MedalJournalFile::Upkeep() {
+void MedalJournalFile::UpdateTournamentMedalJournal() {
   if (retry.Due()) {
-    Persist();
+    PersistTournamentMedalJournal();
   }
 }
 
-bool MedalJournalFile::Write(const TournamentMedalJournal& value) { return ValidJournal(value) && file.Write(value); }
+bool MedalJournalFile::WriteTournamentMedalJournal(const TournamentMedalJournal& value) {
+  return ValidJournal(value) && file.Write(value);
+}
 
 }  // namespace Vusk::Networking

@@ -19,20 +19,20 @@ class MedalJournalFile {
 
   /// None while the journal in memory is ahead of the file.
   [[nodiscard]] std::vector<Core::MedalProgress> PendingMedals() const;
-  void Observe(const std::vector<Core::MedalProgress>& medals);
+  void ObserveTournamentMedals(const std::vector<Core::MedalProgress>& medals);
   /// Changes nothing, and gives false, unless the change reaches the file.
   bool Acknowledge(const std::string& owner, const std::vector<std::string>& ids);
 
   /// Reads the journal of the account that is signed in.
-  void Open();
-  void Close();
+  void OpenTournamentMedalJournal();
+  void ClearTournamentMedalJournal();
   /// Writes the journal if it is ahead of the file.
-  void Persist();
+  void PersistTournamentMedalJournal();
   /// Tries a failed write again when that is due.
-  void Upkeep();
+  void UpdateTournamentMedalJournal();
 
  private:
-  bool Write(const Core::TournamentMedalJournal& value);
+  bool WriteTournamentMedalJournal(const Core::TournamentMedalJournal& value);
 
   Cloud& cloud;
   OwnedFile file;

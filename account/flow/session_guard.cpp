@@ -9,7 +9,9 @@ namespace Vusk::Networking {
 
 SessionGuard::SessionGuard(const Cloud& features) : cloud(features), epoch(features.session.Epoch()) {}
 
-bool SessionGuard::Expired() const { return cloud.session.Epoch() != epoch; }
+bool SessionGuard::Expired() const {
+  return cloud.session.Epoch() != epoch;
+}
 
 RoutineOf<bool> SessionGuard::When(std::function<bool()> condition) const {
   co_await Until([&] { return Expired() || condition(); });
@@ -17,11 +19,11 @@ RoutineOf<bool> SessionGuard::When(std::function<bool()> condition) const {
 }
 
 RoutineOf<bool> SessionGuard::WhenBackgroundIdle() const {
-  return When([this] { return !cloud.busy.worker && !cloud.busy.guestImport; });
+  return When([this] { return !cloud.workerBusy && !cloud.importBusy; });
 }
 
 RoutineOf<bool> SessionGuard::WhenWorkerIdle() const {
-  return When([this] { return !cloud.busy.worker; });
+  return When([this] { return !cloud.workerBusy; });
 }
 
 RoutineOf<std::optional<Response>> SessionGuard::Send(std::string path, std::optional<std::string> body) const {

@@ -19,15 +19,18 @@ bool ChangesWallet(const PlayerNotification& item) {
 
 }  // namespace
 
-CloudInbox::CloudInbox(Cloud& features) : cloud(features), nextPoll(features.host), nextWalletRefresh(features.host) {}
+CloudInbox::CloudInbox(Cloud& features)
+    : cloud(features), nextNotificationPoll(features.host), nextGrantProfileRefresh(features.host) {}
 
-bool CloudInbox::CanRequest() const { return cloud.session.SignedIn() && !busy && !cloud.deletion.Pending(); }
+bool CloudInbox::CanRequest() const {
+  return cloud.session.SignedIn() && !busy && !cloud.deletion.Pending();
+}
 
 void CloudInbox::RequestNotifications(Completion complete) {
   if (!CanRequest() || paused) {
     return Tell(complete, false, "Для уведомлений войди в аккаунт.");
   }
-  nextPoll.Postpone(PollSeconds);
+  nextNotificationPoll.Postpone(PollSeconds);
   cloud.Start(Deliver(NotificationRequest("/api/notifications", std::nullopt), std::move(complete)));
 }
 
@@ -77,8 +80,8 @@ Answering<bool> CloudInbox::NotificationRequest(std::string path, std::optional<
 
 void CloudInbox::Accept(NotificationSnapshot received) {
   for (const PlayerNotification& item : received.items) {
-    if (ChangesWallet(item) && observedGrants.insert(item.id).second) {
-      walletRefreshWanted = true;
+    if (ChangesWallet(item) && observedGrantNotes.insert(item.id).second) {
+      notificationProfileRefresh = true;
     }
   }
   snapshot = std::move(received);
@@ -87,46 +90,47 @@ void CloudInbox::Accept(NotificationSnapshot received) {
 
 void CloudInbox::Fail(const Response& response) {
   status = response.Explain("Не удалось прочитать уведомления.");
-  nextPoll.Postpone(RetrySeconds);
+  nextNotificationPoll.Postpone(RetrySeconds);
   cloud.session.EndIfUnauthorized(response, "Сессия истекла. Войди снова, чтобы получить уведомления.");
 }
 
-void CloudInbox::Upkeep() {
-  if (paused || !cloud.Available() || cloud.busy.worker || cloud.busy.quests) {
+void CloudInbox::UpdateNotificationNetworking() {
+  if (paused || !cloud.Available() || cloud.workerBusy || cloud.questsBusy) {
     return;
   }
-  if (walletRefreshWanted && nextWalletRefresh.Due() && !cloud.walletCommands.Pending() && !cloud.quests.ClaimPending()) {
+  if (notificationProfileRefresh && nextGrantProfileRefresh.Due() && !cloud.walletCommands.Pending() &&
+      !cloud.quests.ClaimPending()) {
     cloud.Start(RefreshNotificationWallet());
-  } else if (!busy && nextPoll.Due()) {
+  } else if (!busy && nextNotificationPoll.Due()) {
     RequestNotifications({});
   }
 }
 
 Routine CloudInbox::RefreshNotificationWallet() {
   const SessionGuard guard(cloud);
-  walletRefreshWanted = false;
+  notificationProfileRefresh = false;
   co_await cloud.authentication.RefreshProfile();
   if (!guard.Expired() && !(cloud.profile.Fresh() && cloud.wallet.Fresh())) {
-    walletRefreshWanted = true;
-    nextWalletRefresh.Postpone(RetrySeconds);
+    notificationProfileRefresh = true;
+    nextGrantProfileRefresh.Postpone(RetrySeconds);
   }
 }
 
 void CloudInbox::SetPaused(bool nowPaused) {
   paused = nowPaused;
   if (!paused) {
-    nextPoll.Wake();
+    nextNotificationPoll.Wake();
   }
 }
 
-void CloudInbox::Reset() {
+void CloudInbox::ResetNotificationContext() {
   snapshot.reset();
   status.clear();
   busy.Reset();
-  nextPoll.Wake();
-  observedGrants.clear();
-  walletRefreshWanted = false;
-  nextWalletRefresh.Wake();
+  nextNotificationPoll.Wake();
+  observedGrantNotes.clear();
+  notificationProfileRefresh = false;
+  nextGrantProfileRefresh.Wake();
   cloud.client.NotificationsChanged();
 }
 

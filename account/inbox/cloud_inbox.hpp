@@ -2,9 +2,9 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
-#include <set>
 
 #include "account/api/response.hpp"
 #include "account/completions.hpp"
@@ -29,10 +29,10 @@ class CloudInbox {
   void ReadNotifications(const std::vector<std::string>& ids, Completion complete);
 
   /// Starts a poll or a reload of the wallet, when one is due and nothing else is going on.
-  void Upkeep();
+  void UpdateNotificationNetworking();
   void SetPaused(bool nowPaused);
   /// Starts afresh for whoever is signed in now.
-  void Reset();
+  void ResetNotificationContext();
 
  private:
   [[nodiscard]] bool CanRequest() const;
@@ -47,11 +47,11 @@ class CloudInbox {
   std::string status;
   BusyFlag busy;
   bool paused = false;
-  DueTimer nextPoll;
+  DueTimer nextNotificationPoll;
 
-  std::set<std::string> observedGrants;
-  bool walletRefreshWanted = false;
-  DueTimer nextWalletRefresh;
+  std::set<std::string> observedGrantNotes;
+  bool notificationProfileRefresh = false;
+  DueTimer nextGrantProfileRefresh;
 };
 
 }  // namespace Vusk::Networking

@@ -20,7 +20,9 @@ std::string HistoryPath(const std::string& mode, const std::string& cursor) {
 
 PlayerResults::PlayerResults(Cloud& features) : cloud(features), status(NoResultsYet) {}
 
-bool PlayerResults::CanLoad() const { return cloud.session.SignedIn() && !cloud.deletion.Pending() && !profileBusy; }
+bool PlayerResults::CanLoad() const {
+  return cloud.session.SignedIn() && !cloud.deletion.Pending() && !profileBusy;
+}
 
 void PlayerResults::LoadPlayerProfile() {
   if (CanLoad()) {
@@ -42,7 +44,8 @@ Routine PlayerResults::FetchProfile() {
   if (fresh) {
     AcceptProfile(std::move(*received));
   } else {
-    Report(profile ? "Нет связи · показана последняя синхронизация" : "Не удалось обновить результаты. Повтори подключение.");
+    Report(profile ? "Нет связи · показана последняя синхронизация"
+                   : "Не удалось обновить результаты. Повтори подключение.");
   }
 }
 
@@ -90,7 +93,7 @@ void PlayerResults::Report(const char* text) {
   cloud.client.PlayerProfileChanged();
 }
 
-void PlayerResults::Reset(std::optional<PlayerProfileEnvelope> cached) {
+void PlayerResults::ResetPlayerProfileContext(std::optional<PlayerProfileEnvelope> cached) {
   fresh = false;
   profileBusy.Reset();
   historyBusy.Reset();

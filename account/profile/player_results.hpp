@@ -28,7 +28,7 @@ class PlayerResults {
   void LoadPlayerHistory(const std::string& requestedMode, bool more);
 
   /// Starts afresh for whoever is signed in now, from their cached profile if there is one.
-  void Reset(std::optional<PlayerProfileEnvelope> cached = std::nullopt);
+  void ResetPlayerProfileContext(std::optional<PlayerProfileEnvelope> cached = std::nullopt);
 
  private:
   [[nodiscard]] bool CanLoad() const;

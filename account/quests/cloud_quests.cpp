@@ -22,7 +22,9 @@ bool ValidClaim(const QuestClaimCommand& command) {
          ValidQuestId(command.questId);
 }
 
-bool HasQuests(const std::optional<QuestEnvelope>& reply) { return reply && reply->quests && ValidQuests(*reply->quests); }
+bool HasQuests(const std::optional<QuestEnvelope>& reply) {
+  return reply && reply->quests && ValidQuests(*reply->quests);
+}
 
 bool Confirms(const std::optional<QuestEnvelope>& reply, const QuestClaimCommand& command) {
   return HasQuests(reply) && ValidEconomySnapshot(reply->economy) && reply->receipt &&
@@ -43,7 +45,7 @@ void CloudQuests::SetDailyQuests(Core::DailyQuestSnapshot value) {
 }
 
 void CloudQuests::RequestQuests(Completion complete) {
-  if (!cloud.session.SignedIn() || cloud.Busy() || cloud.busy.quests) {
+  if (!cloud.session.SignedIn() || cloud.Busy() || cloud.questsBusy) {
     return Tell(complete, false, "Дождись синхронизации профиля.");
   }
   cloud.Start(Deliver(FetchQuests(), std::move(complete)));
@@ -51,7 +53,7 @@ void CloudQuests::RequestQuests(Completion complete) {
 
 Answering<bool> CloudQuests::FetchQuests() {
   const SessionGuard guard(cloud);
-  auto hold = cloud.busy.quests.Raise();
+  auto hold = cloud.questsBusy.Raise();
   co_await guard.WhenWorkerIdle();
   const auto response = co_await guard.Get("/api/quests");
   hold.Release();
@@ -68,7 +70,7 @@ Answering<bool> CloudQuests::FetchQuests() {
 
 void CloudQuests::ClaimQuest(const std::string& questId, Completion complete) {
   ForgetReceipt();
-  if (!cloud.Available() || cloud.busy.quests || cloud.walletCommands.Pending() || cloud.reward.command) {
+  if (!cloud.Available() || cloud.questsBusy || cloud.walletCommands.Pending() || cloud.reward.command) {
     return Tell(complete, false, "Дождись синхронизации и заверши запрос ресурсов.");
   }
   if (!command) {
@@ -104,8 +106,8 @@ bool CloudQuests::Claimable(const std::string& questId) const {
 Answering<bool> CloudQuests::ClaimQuestRequest() {
   const SessionGuard guard(cloud);
   const QuestClaimCommand claim = *command;
-  auto questsHold = cloud.busy.quests.Raise();
-  auto economyHold = cloud.busy.economy.Raise();
+  auto questsHold = cloud.questsBusy.Raise();
+  auto economyHold = cloud.economyBusy.Raise();
   co_await guard.WhenBackgroundIdle();
   const auto response = co_await guard.Post("/api/quests/claim", claim);
   questsHold.Release();
@@ -137,11 +139,14 @@ Verdict CloudQuests::FailClaim(const Response& response) {
     command.Close();
   }
   cloud.wallet.MarkStale();
-  const std::string message = response.Explain("Не удалось прочитать награду.") + (command ? " Повтор запроса безопасен." : "");
+  const std::string message =
+      response.Explain("Не удалось прочитать награду.") + (command ? " Повтор запроса безопасен." : "");
   cloud.session.EndIfUnauthorized(response, "Сессия истекла. Войди снова и повтори награду задания.");
   return {false, message};
 }
 
-void CloudQuests::Restore() { command.Restore(cloud.session.Id(), ValidClaim); }
+void CloudQuests::ReadQuestClaim() {
+  command.Restore(cloud.session.Id(), ValidClaim);
+}
 
 }  // namespace Vusk::Networking

@@ -30,7 +30,7 @@ class CloudQuests {
   void ClaimQuest(const std::string& questId, Completion complete);
   void RetryQuestClaim(Completion complete);
 
-  void Restore();
+  void ReadQuestClaim();
   void Forget() { command.Forget(); }
 
  private:

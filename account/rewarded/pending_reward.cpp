@@ -1,6 +1,5 @@
 #include "account/rewarded/pending_reward.hpp"
 
-
 #include "account/cloud.hpp"
 #include "base/lists.hpp"
 
@@ -29,16 +28,18 @@ bool PendingReward::ClearRewardedCommand() {
     cloud.queue.Abandon(journal->Key());
     cloud.queue.PersistQueue();
   }
-  cloud.backgroundRetry.Wake();
+  cloud.retryAt.Wake();
   return true;
 }
 
-void PendingReward::Restore() { command.Restore(cloud.session.Id(), ValidRewardedCommand); }
+void PendingReward::ReadRewardedCommand() {
+  command.Restore(cloud.session.Id(), ValidRewardedCommand);
+}
 
-void PendingReward::Forget() {
+void PendingReward::ResetRewardedContext() {
   command.Forget();
-  cloud.busy.ads.Reset();
-  cloud.busy.rewardedCompletion.Reset();
+  cloud.adsBusy.Reset();
+  cloud.rewardedCompletionQueued.Reset();
 }
 
 }  // namespace Vusk::Networking

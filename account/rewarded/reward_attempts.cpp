@@ -29,7 +29,7 @@ RewardAttempts::Obstacle RewardAttempts::AccountObstacle(const std::string& purp
     return "Неизвестная рекламная награда.";
   }
   if (!cloud.Available() || !cloud.profile.Fresh() || !cloud.wallet.Fresh() || cloud.walletCommands.Pending() ||
-      cloud.quests.ClaimPending() || cloud.busy.quests) {
+      cloud.quests.ClaimPending() || cloud.questsBusy) {
     return "Подключи профиль и заверши синхронизацию ресурсов.";
   }
   if (cloud.reward.Earned()) {
@@ -66,10 +66,11 @@ bool RewardAttempts::RewardedHintRunAllowed(const std::string& runKey) const {
          ValidHintPrefix(journal->actions) && cloud.owner.soloBoardShown();
 }
 
-Answering<std::optional<RewardedAttempt>> RewardAttempts::BeginRewardedRequest(std::string purpose, std::string runKey) {
+Answering<std::optional<RewardedAttempt>> RewardAttempts::BeginRewardedRequest(std::string purpose,
+                                                                               std::string runKey) {
   using Result = Answer<std::optional<RewardedAttempt>>;
   const SessionGuard guard(cloud);
-  const auto hold = cloud.busy.ads.Raise();
+  const auto hold = cloud.adsBusy.Raise();
   if (!co_await guard.WhenBackgroundIdle()) {
     co_return std::nullopt;
   }
@@ -164,7 +165,7 @@ void RewardAttempts::CancelRewarded(const std::string& attemptId, Completion com
 
 Answering<bool> RewardAttempts::CancelRewardedRequest() {
   const SessionGuard guard(cloud);
-  auto hold = cloud.busy.ads.Raise();
+  auto hold = cloud.adsBusy.Raise();
   if (!co_await guard.WhenWorkerIdle()) {
     co_return std::nullopt;
   }
@@ -209,7 +210,8 @@ Verdict RewardAttempts::FinishCancellation(const Response& response) {
 
 RoutineOf<std::optional<Response>> RewardAttempts::AskForAttempt(const SessionGuard& guard) const {
   const RewardedCommand& command = *cloud.reward.command;
-  return guard.Post("/api/ads/attempt", RewardedBegin{command.requestId, command.purpose, command.runId, command.actions});
+  return guard.Post("/api/ads/attempt",
+                    RewardedBegin{command.requestId, command.purpose, command.runId, command.actions});
 }
 
 bool RewardAttempts::WriteAttempt(const RewardedAttempt& attempt) {

@@ -12,25 +12,28 @@ constexpr const char* NotThisView = "Просмотр не относится к
 
 }  // namespace
 
-void RewardConfirmation::MarkAndCompleteRewarded(const std::string& attemptId, CompletionWith<RewardedResult> complete) {
+void RewardConfirmation::MarkAndCompleteRewarded(const std::string& attemptId,
+                                                 CompletionWith<RewardedResult> complete) {
   auto& command = cloud.reward.command;
   if (!command || attemptId.empty() || attemptId != command->attemptId) {
     return Tell(complete, std::nullopt, NotThisView);
   }
-  if (cloud.busy.rewardedCompletion || (cloud.busy.ads && command->earned)) {
+  if (cloud.rewardedCompletionQueued || (cloud.adsBusy && command->earned)) {
     return Tell(complete, std::nullopt, "Подтверждение просмотра уже выполняется.");
   }
   // Earned even if the write fails, so that the player can try again without watching again.
   command->earned = true;
   if (!command.Rewrite()) {
-    return Tell(complete, std::nullopt, "Не удалось сохранить завершённый просмотр. Освободи место и повтори подтверждение.");
+    return Tell(complete, std::nullopt,
+                "Не удалось сохранить завершённый просмотр. Освободи место и повтори подтверждение.");
   }
   cloud.Start(Deliver(WaitAndCompleteRewarded(), std::move(complete)));
 }
 
 void RewardConfirmation::RetryPendingRewarded(CompletionWith<RewardedResult> complete) {
   if (!cloud.Available() || !cloud.reward.Earned()) {
-    return Tell(complete, std::nullopt, "Нет завершённого просмотра для подтверждения. Незавершённый запрос можно отменить.");
+    return Tell(complete, std::nullopt,
+                "Нет завершённого просмотра для подтверждения. Незавершённый запрос можно отменить.");
   }
   if (!cloud.reward.command.Rewrite()) {
     return Tell(complete, std::nullopt, "Не удалось сохранить запрос подтверждения.");
@@ -39,20 +42,21 @@ void RewardConfirmation::RetryPendingRewarded(CompletionWith<RewardedResult> com
 }
 
 bool RewardConfirmation::OthersIdle() const {
-  const CloudActivity& busy = cloud.busy;
-  return cloud.session.Ready() && !busy.auth && !busy.economy && !busy.guestImport && !busy.worker && !busy.ads && !busy.quests;
+  return cloud.session.Ready() && !cloud.authBusy && !cloud.economyBusy && !cloud.importBusy && !cloud.workerBusy &&
+         !cloud.adsBusy && !cloud.questsBusy;
 }
 
 Answering<RewardConfirmation::Reward> RewardConfirmation::WaitAndCompleteRewarded() {
   const SessionGuard guard(cloud);
-  const auto hold = cloud.busy.rewardedCompletion.Raise();
+  const auto hold = cloud.rewardedCompletionQueued.Raise();
   const bool inTime = co_await Until([&] { return guard.Expired() || OthersIdle(); }, RewardedCompletionWaitSeconds);
   if (guard.Expired()) {
     co_return std::nullopt;
   }
   if (!inTime) {
     co_return Answer<Reward>{
-        .message = "Просмотр сохранён. Синхронизация ещё не завершилась; повтори подтверждение награды после подключения."};
+        .message =
+            "Просмотр сохранён. Синхронизация ещё не завершилась; повтори подтверждение награды после подключения."};
   }
   // A cancellation that was already in flight when the video paid out has ended the command.
   if (!cloud.reward.Earned()) {
@@ -64,7 +68,7 @@ Answering<RewardConfirmation::Reward> RewardConfirmation::WaitAndCompleteRewarde
 Answering<RewardConfirmation::Reward> RewardConfirmation::CompleteRewardedRequest() {
   const SessionGuard guard(cloud);
   const RewardedCommand command = *cloud.reward.command;
-  auto hold = cloud.busy.ads.Raise();
+  auto hold = cloud.adsBusy.Raise();
   co_await guard.WhenBackgroundIdle();
   const auto response = co_await guard.Post("/api/ads/complete", RewardedCompletion{command.attemptId});
   hold.Release();
@@ -72,7 +76,7 @@ Answering<RewardConfirmation::Reward> RewardConfirmation::CompleteRewardedReques
     co_return std::nullopt;
   }
   const auto result = Parse<RewardedResult>(*response);
-  co_return result && ValidRewardedResult(*result, command) ? Accept(*result) : Fail(*response);
+  co_return result&& ValidRewardedResult(*result, command) ? Accept(*result) : Fail(*response);
 }
 
 Answer<RewardConfirmation::Reward> RewardConfirmation::Accept(RewardedResult result) {

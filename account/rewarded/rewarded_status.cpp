@@ -1,8 +1,8 @@
 #include "account/rewarded/rewarded_status.hpp"
 
-#include <utility>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "account/cloud.hpp"
 #include "base/date.hpp"
@@ -14,13 +14,13 @@ constexpr double FetchIntervalSeconds = 15;
 
 }  // namespace
 
-RewardedStatus::RewardedStatus(Cloud& features) : cloud(features), nextFetch(features.host) {}
+RewardedStatus::RewardedStatus(Cloud& features) : cloud(features), rewardedRefreshAt(features.host) {}
 
 std::int64_t RewardedStatus::RewardedNow() const {
   if (!ads) {
     return 0;
   }
-  const auto elapsed = static_cast<std::int64_t>((cloud.host.RealTime() - acceptedAt) * MillisPerSecond);
+  const auto elapsed = static_cast<std::int64_t>((cloud.host.RealTime() - rewardedClockAt) * MillisPerSecond);
   return ads->serverNow + std::min(elapsed, std::numeric_limits<std::int64_t>::max() - ads->serverNow);
 }
 
@@ -28,16 +28,16 @@ void RewardedStatus::RefreshRewarded(Completion complete) {
   if (!cloud.Available()) {
     return Tell(complete, false, "Дождись синхронизации профиля.");
   }
-  if (!nextFetch.Due()) {
+  if (!rewardedRefreshAt.Due()) {
     return Tell(complete, Fresh(), Fresh() ? "" : "Повтори проверку рекламы через несколько секунд.");
   }
-  nextFetch.Postpone(FetchIntervalSeconds);
+  rewardedRefreshAt.Postpone(FetchIntervalSeconds);
   cloud.Start(Deliver(FetchStatus(), std::move(complete)));
 }
 
 Answering<bool> RewardedStatus::FetchStatus() {
   const SessionGuard guard(cloud);
-  auto hold = cloud.busy.ads.Raise();
+  auto hold = cloud.adsBusy.Raise();
   co_await guard.WhenWorkerIdle();
   const auto response = co_await guard.Get("/api/ads/status");
   hold.Release();
@@ -57,15 +57,15 @@ void RewardedStatus::AcceptRewardedAds(const std::optional<RewardedAdsState>& va
   fresh = ValidRewardedAds(value);
   if (fresh) {
     ads = value;
-    acceptedAt = cloud.host.RealTime();
-    nextFetch.Postpone(FetchIntervalSeconds);
+    rewardedClockAt = cloud.host.RealTime();
+    rewardedRefreshAt.Postpone(FetchIntervalSeconds);
   }
 }
 
 void RewardedStatus::Forget() {
   ads.reset();
   fresh = false;
-  nextFetch.Wake();
+  rewardedRefreshAt.Wake();
 }
 
 }  // namespace Vusk::Networking

@@ -35,8 +35,8 @@ class RewardedStatus {
   Cloud& cloud;
   std::optional<RewardedAdsState> ads;
   bool fresh = false;
-  double acceptedAt = 0;
-  DueTimer nextFetch;
+  double rewardedClockAt = 0;
+  DueTimer rewardedRefreshAt;
 };
 
 }  // namespace Vusk::Networking

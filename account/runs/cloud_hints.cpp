@@ -11,7 +11,9 @@ namespace {
 
 constexpr int NoChip = -1;
 
-Answer<int> NoHint(std::string reason) { return {NoChip, std::move(reason)}; }
+Answer<int> NoHint(std::string reason) {
+  return {NoChip, std::move(reason)};
+}
 
 /// Nothing unless the reply answers this request and carries a wallet.
 std::optional<HintResponse> ParseHint(const Response& response, const std::string& requestId) {
@@ -48,7 +50,7 @@ const char* CloudHints::Obstacle() const {
 
 Answering<int> CloudHints::FetchHint(std::string key) {
   const SessionGuard guard(cloud);
-  auto hold = cloud.busy.economy.Raise();
+  auto hold = cloud.economyBusy.Raise();
   if (!co_await guard.WhenBackgroundIdle() || !cloud.runs.IsActive(key)) {
     co_return NoHint(VerifiedRuns::AttemptChanged);
   }

@@ -21,11 +21,12 @@ void DailyTicket::RequestDaily(CompletionWith<Core::Level> complete) {
 Answering<std::optional<Core::Level>> DailyTicket::FetchTicket() {
   using Result = Answer<std::optional<Core::Level>>;
   const SessionGuard guard(cloud);
-  auto hold = cloud.busy.auth.Raise();
+  auto hold = cloud.authBusy.Raise();
   if (!co_await guard.WhenWorkerIdle()) {
     co_return std::nullopt;
   }
-  RunJournal journal{.owner = cloud.session.Id(), .start = {.requestId = cloud.host.random.NewId(), .kind = RunKind::Daily}};
+  RunJournal journal{.owner = cloud.session.Id(),
+                     .start = {.requestId = cloud.host.random.NewId(), .kind = RunKind::Daily}};
   // Written ahead, so that a ticket that is never used is closed even if the game dies now.
   cloud.queue.QueueCancellation(journal);
   cloud.queue.PersistQueue();

@@ -1,6 +1,7 @@
 #include "account/runs/guest_importer.hpp"
 
 #include <utility>
+
 #include <fmt/format.h>
 
 #include "account/cloud.hpp"
@@ -35,23 +36,25 @@ void GuestImporter::ImportGuest(const std::vector<Core::GuestReplay>& entries) {
 }
 
 void GuestImporter::Upkeep() {
-  if (command && cloud.Available() && !cloud.busy.worker && cloud.backgroundRetry.Due()) {
+  if (command && cloud.Available() && !cloud.workerBusy && cloud.retryAt.Due()) {
     cloud.Start(ProcessGuestImport());
   }
 }
 
-void GuestImporter::Restore() { command.Restore(cloud.session.Id(), ValidImportCommand); }
+void GuestImporter::ReadImport() {
+  command.Restore(cloud.session.Id(), ValidImportCommand);
+}
 
 Routine GuestImporter::ProcessGuestImport() {
   const SessionGuard guard(cloud);
-  auto hold = cloud.busy.guestImport.Raise();
-  co_await guard.When([this] { return !cloud.busy.worker && !cloud.busy.economy && !cloud.busy.auth; });
+  auto hold = cloud.importBusy.Raise();
+  co_await guard.When([this] { return !cloud.workerBusy && !cloud.economyBusy && !cloud.authBusy; });
   const char* interruption = nullptr;
   while (!guard.Expired() && interruption == nullptr && !command->entries.empty()) {
     interruption = co_await SendFirstEntry(guard);
   }
   hold.Release();
-  cloud.backgroundRetry.Postpone(QueueWorker::RetrySeconds);
+  cloud.retryAt.Postpone(QueueWorker::RetrySeconds);
   if (guard.Expired()) {
     co_return;
   }
@@ -72,8 +75,9 @@ RoutineOf<const char*> GuestImporter::SendFirstEntry(const SessionGuard& guard) 
     co_return nullptr;
   }
   if (response->Refused()) {
-    co_return AdvanceImport({.rejected = 1}) ? nullptr
-                                             : "Не удалось сохранить результат переноса. Безопасно повторим этот запрос.";
+    co_return AdvanceImport({.rejected = 1})
+        ? nullptr
+        : "Не удалось сохранить результат переноса. Безопасно повторим этот запрос.";
   }
   const auto reply = Parse<ImportEnvelope>(*response);
   if (!reply || !ValidImportReceipt(*reply, body.requestId)) {
@@ -106,8 +110,8 @@ void GuestImporter::Finish() {
   if (!command.Close()) {
     return cloud.SetStatus("Перенос подтверждён. Завершим сохранение квитанции после восстановления хранилища.");
   }
-  cloud.SetStatus(
-      fmt::format("Перенесено решений: {}. Неподтверждённые отметки сохранены в локальной практике.", summary.accepted));
+  cloud.SetStatus(fmt::format("Перенесено решений: {}. Неподтверждённые отметки сохранены в локальной практике.",
+                              summary.accepted));
   cloud.client.GuestImportCompleted(summary);
 }
 

@@ -24,7 +24,7 @@ class GuestImporter {
   /// Resumes a pending import when that is due.
   void Upkeep();
 
-  void Restore();
+  void ReadImport();
   void Forget() { command.Forget(); }
 
  private:

@@ -14,16 +14,16 @@ constexpr const char* SignInAgain = "Войди снова, чтобы синх�
 }  // namespace
 
 void QueueWorker::Upkeep() {
-  if (cloud.Available() && !cloud.busy.worker && !cloud.queue.Empty() && cloud.backgroundRetry.Due()) {
+  if (cloud.Available() && !cloud.workerBusy && !cloud.queue.Empty() && cloud.retryAt.Due()) {
     cloud.Start(ProcessQueue());
   }
 }
 
 Routine QueueWorker::ProcessQueue() {
   const SessionGuard guard(cloud);
-  const auto hold = cloud.busy.worker.Raise();
-  cloud.backgroundRetry.Suspend();
-  const ScopeExit resume([this] { cloud.backgroundRetry.ResumeIn(RetrySeconds); });
+  const auto hold = cloud.workerBusy.Raise();
+  cloud.retryAt.Suspend();
+  const ScopeExit resume([this] { cloud.retryAt.ResumeIn(RetrySeconds); });
   for (const RunCancellation& entry : std::vector(cloud.queue.Abandons())) {
     if (co_await SendAbandon(guard, entry) == Next::EndPass) {
       co_return;
@@ -75,7 +75,8 @@ RoutineOf<QueueWorker::Next> QueueWorker::SubmitJournal(const SessionGuard& guar
   if (journal == nullptr || !journal->finished) {
     co_return Next::GoOn;
   }
-  const auto response = co_await guard.Post("/api/runs/" + EscapeUrl(journal->id) + "/submit", Submit{journal->actions});
+  const auto response =
+      co_await guard.Post("/api/runs/" + EscapeUrl(journal->id) + "/submit", Submit{journal->actions});
   if (!response) {
     co_return Next::EndPass;
   }
@@ -117,8 +118,8 @@ void QueueWorker::Accept(const std::string& key, const ReplayResult& reply) {
     cloud.wallet.AcceptEconomy(reply.economy);
   }
   const int coins = reply.result.coinReward.coins;
-  cloud.profile.AcceptProgression(
-      *reply.progression, coins > 0 ? fmt::format("Первое прохождение: +{} монет", coins) : "Результат подтверждён сервером");
+  cloud.profile.AcceptProgression(*reply.progression, coins > 0 ? fmt::format("Первое прохождение: +{} монет", coins)
+                                                                : "Результат подтверждён сервером");
   if (coins > 0) {
     cloud.client.CampaignRewardReceived(coins);
   }

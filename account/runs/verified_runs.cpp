@@ -21,7 +21,9 @@ const char* KindOf(const Core::Level& level, const std::string& date, const std:
 
 }  // namespace
 
-RunJournal* VerifiedRuns::Active() const { return cloud.queue.Find(activeKey); }
+RunJournal* VerifiedRuns::Active() const {
+  return cloud.queue.Find(activeKey);
+}
 
 RunJournal* VerifiedRuns::Unfinished() const {
   RunJournal* journal = Active();
@@ -31,7 +33,7 @@ RunJournal* VerifiedRuns::Unfinished() const {
 void VerifiedRuns::BeginRun(const Core::Level& level, const std::string& date, const std::string& week) {
   const std::optional<RunJournal> prepared = cloud.daily.Take();
   AbandonIfUnfinished(std::exchange(activeKey, {}));
-  cloud.backgroundRetry.Wake();
+  cloud.retryAt.Wake();
   if (!cloud.session.SignedIn()) {
     return;
   }
@@ -88,7 +90,7 @@ void VerifiedRuns::SubmitRun() {
   if (RunJournal* journal = Unfinished()) {
     journal->finished = true;
     cloud.queue.PersistQueue();
-    cloud.backgroundRetry.Wake();
+    cloud.retryAt.Wake();
     cloud.SetStatus("Решение в очереди на проверку сервера");
   }
 }
@@ -96,7 +98,7 @@ void VerifiedRuns::SubmitRun() {
 void VerifiedRuns::CancelRun() {
   AbandonIfUnfinished(std::exchange(activeKey, {}));
   cloud.queue.PersistQueue();
-  cloud.backgroundRetry.Wake();
+  cloud.retryAt.Wake();
 }
 
 void VerifiedRuns::Restore() {

@@ -27,9 +27,13 @@ bool Confirms(const Response& response, const DeletionCommand& command) {
 
 AccountDeletion::AccountDeletion(Cloud& features) : cloud(features), command(features.host, DeletionFile) {}
 
-bool AccountDeletion::Pending() const { return command && cloud.session.Is(command->owner); }
+bool AccountDeletion::Pending() const {
+  return command && cloud.session.Is(command->owner);
+}
 
-bool AccountDeletion::CanCancel() const { return Pending() && command->needsPassword && !cloud.busy.deletion; }
+bool AccountDeletion::CanCancel() const {
+  return Pending() && command->needsPassword && !cloud.deleteBusy;
+}
 
 void AccountDeletion::DeleteAccount(const std::string& password, bool confirm, Completion complete) {
   if (const char* obstacle = Obstacle(password, confirm)) {
@@ -37,7 +41,8 @@ void AccountDeletion::DeleteAccount(const std::string& password, bool confirm, C
   }
   const bool resuming = Pending();
   if (!resuming && !cloud.session.Seal()) {
-    return Tell(complete, false, "Не удалось безопасно сохранить сессию для восстановления запроса. Аккаунт не удалён.");
+    return Tell(complete, false,
+                "Не удалось безопасно сохранить сессию для восстановления запроса. Аккаунт не удалён.");
   }
   const bool wasUncertain = resuming && !command->needsPassword;
   if (!command.Put({cloud.session.Id(), resuming ? command->requestId : "delete-" + cloud.host.random.NewId()})) {
@@ -52,7 +57,7 @@ const char* AccountDeletion::Obstacle(const std::string& password, bool confirm)
   if (!confirm) {
     return "Подтверди удаление аккаунта.";
   }
-  if (!cloud.session.SignedIn() || cloud.busy.CommandInFlight() || cloud.reward.command) {
+  if (!cloud.session.SignedIn() || cloud.CommandInFlight() || cloud.reward.command) {
     return "Дождись завершения текущего запроса.";
   }
   const bool passwordWaived = Pending() && password.empty();
@@ -61,11 +66,11 @@ const char* AccountDeletion::Obstacle(const std::string& password, bool confirm)
 
 Answering<bool> AccountDeletion::Send(DeletionCommand sent, std::string password, bool wasUncertain) {
   const SessionGuard guard(cloud);
-  auto hold = cloud.busy.deletion.Raise();
+  auto hold = cloud.deleteBusy.Raise();
   cloud.SetStatus("Удаляем аккаунт…");
   co_await guard.WhenWorkerIdle();
-  auto request = guard.Post("/api/account/delete", DeletionBody{sent.requestId, std::move(password), true});
-  const auto response = co_await request;
+  const auto response =
+      co_await guard.Post("/api/account/delete", DeletionBody{sent.requestId, std::move(password), true});
   hold.Release();
   if (!response) {
     co_return std::nullopt;
@@ -80,8 +85,9 @@ Answering<bool> AccountDeletion::Send(DeletionCommand sent, std::string password
 Verdict AccountDeletion::Finish(const std::string& owner) {
   // The files go last: signing out writes some of them once more.
   cloud.session.ClearSession("Аккаунт удалён. Гостевой путь на устройстве сохранён.");
-  cloud.SetStatus(ClearAccountFiles(cloud.host, owner) ? "Аккаунт удалён. Гостевой путь сохранён."
-                                                       : "Аккаунт удалён. Часть локального кэша не удалось очистить.");
+  cloud.SetStatus(ClearDeletedAccountFiles(cloud.host, owner)
+                      ? "Аккаунт удалён. Гостевой путь сохранён."
+                      : "Аккаунт удалён. Часть локального кэша не удалось очистить.");
   return {true, cloud.status};
 }
 
@@ -91,8 +97,9 @@ void AccountDeletion::Fail(const Response& response, bool wasUncertain) {
   const bool declined =
       IsOneOf(error, {DeletionError::Confirmation, DeletionError::RequestInvalid, DeletionError::MatchActive});
   if (wrongPassword && wasUncertain) {
-    cloud.SetStatus("Квитанция пока не получена. Исходный запрос ещё может завершиться; "
-                    "введи текущий пароль и повтори тот же запрос.");
+    cloud.SetStatus(
+        "Квитанция пока не получена. Исходный запрос ещё может завершиться; "
+        "введи текущий пароль и повтори тот же запрос.");
   } else if (wrongPassword) {
     cloud.SetStatus(ClearRejectedDeletion()
                         ? "Пароль не подошёл. Аккаунт сохранён; введи текущий пароль."
@@ -122,7 +129,7 @@ bool AccountDeletion::Cancel() {
   if (!CanCancel() || !command.Close()) {
     return false;
   }
-  cloud.backgroundRetry.Wake();
+  cloud.retryAt.Wake();
   cloud.authentication.RetryAtOnce();
   cloud.SetStatus("Удаление отменено. Аккаунт сохранён.");
   return true;
@@ -134,7 +141,7 @@ void AccountDeletion::ReadDeletionCommand(const std::string& owner) {
 
 void AccountDeletion::Forget() {
   command.Forget();
-  cloud.busy.deletion.Reset();
+  cloud.deleteBusy.Reset();
 }
 
 }  // namespace Vusk::Networking

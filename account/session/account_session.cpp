@@ -13,7 +13,8 @@ const PlayerAppearance* AccountSession::Appearance() const {
 }
 
 void AccountSession::Restore() {
-  std::optional<AccountEnvelope> stored = IsIsolated(cloud.host) ? std::nullopt : AccountSessionStore(cloud.host).Load();
+  std::optional<AccountEnvelope> stored =
+      IsIsolated(cloud.host) ? std::nullopt : AccountSessionStore(cloud.host).Load();
   if (!stored || !stored->account || stored->token.empty()) {
     return;
   }
@@ -44,9 +45,13 @@ void AccountSession::Confirm(const AccountEnvelope& envelope) {
   ready = true;
 }
 
-void AccountSession::SetAppearance(PlayerAppearance appearance) { current->appearance = std::move(appearance); }
+void AccountSession::SetAppearance(PlayerAppearance appearance) {
+  current->appearance = std::move(appearance);
+}
 
-bool AccountSession::Seal() const { return IsIsolated(cloud.host) || AccountSessionStore(cloud.host).Save(*current); }
+bool AccountSession::Seal() const {
+  return IsIsolated(cloud.host) || AccountSessionStore(cloud.host).Save(*current);
+}
 
 void AccountSession::ActivateProfile(const AccountEnvelope& envelope,
                                      std::optional<PlayerProfileEnvelope> cachedResults) {
@@ -56,29 +61,29 @@ void AccountSession::ActivateProfile(const AccountEnvelope& envelope,
              .appearance = envelope.appearance};
   const AccountProgression progression = envelope.progression.value_or(AccountProgression{});
   cloud.profile.Open(progression, ready);
-  cloud.results.Reset(std::move(cachedResults));
-  cloud.medals.Open();
+  cloud.results.ResetPlayerProfileContext(std::move(cachedResults));
+  cloud.medals.OpenTournamentMedalJournal();
   if (ready) {
-    cloud.medals.Observe(progression.tournamentMedals);
+    cloud.medals.ObserveTournamentMedals(progression.tournamentMedals);
   }
   cloud.wallet.AcceptEconomy(envelope.economy, ready);
-  cloud.walletCommands.Restore();
-  cloud.quests.Restore();
-  cloud.guestImport.Restore();
-  cloud.reward.Restore();
+  cloud.walletCommands.ReadEconomyCommand();
+  cloud.quests.ReadQuestClaim();
+  cloud.guestImport.ReadImport();
+  cloud.reward.ReadRewardedCommand();
   cloud.runs.Restore();
   if (ready) {
     cloud.profile.PersistProfile();
   }
-  cloud.backgroundRetry.Wake();
-  cloud.inbox.Reset();
+  cloud.retryAt.Wake();
+  cloud.inbox.ResetNotificationContext();
   cloud.SetStatus(ready ? "Профиль подключён · результаты проверяет сервер"
                         : "Последняя синхронизация · подключаем облако…");
   cloud.client.SignedIn(*envelope.account, progression);
 }
 
 void AccountSession::ClearSession(std::string status) {
-  cloud.medals.Close();
+  cloud.medals.ClearTournamentMedalJournal();
   cloud.runs.CancelRun();
   current.reset();
   ready = false;
@@ -92,10 +97,10 @@ void AccountSession::ClearSession(std::string status) {
   cloud.quests.Forget();
   cloud.deletion.Forget();
   cloud.ads.Forget();
-  cloud.reward.Forget();
+  cloud.reward.ResetRewardedContext();
   cloud.leaderboards.Forget();
-  cloud.results.Reset();
-  cloud.inbox.Reset();
+  cloud.results.ResetPlayerProfileContext();
+  cloud.inbox.ResetNotificationContext();
   if (!IsIsolated(cloud.host)) {
     AccountSessionStore(cloud.host).Clear();
   }

@@ -17,10 +17,10 @@ bool ValidEnvelope(const std::optional<AccountEnvelope>& envelope) {
 
 }  // namespace
 
-Authentication::Authentication(Cloud& features) : cloud(features), retry(features.host) {}
+Authentication::Authentication(Cloud& features) : cloud(features), profileRetryAt(features.host) {}
 
 void Authentication::Authenticate(AuthKind kind, const Credentials& typed) {
-  if (cloud.busy.auth || cloud.session.SignedIn()) {
+  if (cloud.authBusy || cloud.session.SignedIn()) {
     return;
   }
   Credentials credentials{NormalizeUsername(typed.username), typed.password, Trim(typed.name)};
@@ -38,7 +38,7 @@ void Authentication::Authenticate(AuthKind kind, const Credentials& typed) {
 Routine Authentication::AuthRequest(AuthKind kind, Credentials credentials) {
   const bool registering = kind == AuthKind::Register;
   const SessionGuard guard(cloud);
-  auto hold = cloud.busy.auth.Raise();
+  auto hold = cloud.authBusy.Raise();
   cloud.SetStatus(registering ? "Создаём аккаунт…" : "Входим…");
   const auto response = co_await guard.Post(registering ? "/api/auth/register" : "/api/auth/login", credentials);
   hold.Release();
@@ -71,7 +71,7 @@ void Authentication::Refresh() {
 
 Routine Authentication::RefreshProfile() {
   const SessionGuard guard(cloud);
-  auto hold = cloud.busy.auth.Raise();
+  auto hold = cloud.authBusy.Raise();
   co_await guard.WhenWorkerIdle();
   const auto response = co_await guard.Get("/api/account");
   hold.Release();
@@ -89,7 +89,7 @@ Routine Authentication::RefreshProfile() {
 }
 
 void Authentication::FailRefresh(const Response& response) {
-  retry.Postpone(RetrySeconds);
+  profileRetryAt.Postpone(RetrySeconds);
   if (response.success) {
     cloud.SetStatus(UnreadableProfile);
     return;
@@ -103,7 +103,7 @@ void Authentication::FailRefresh(const Response& response) {
 }
 
 void Authentication::Upkeep() {
-  if (!cloud.session.Ready() && !cloud.busy.worker && retry.Due()) {
+  if (!cloud.session.Ready() && !cloud.workerBusy && profileRetryAt.Due()) {
     Refresh();
   }
 }

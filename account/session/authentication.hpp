@@ -1,7 +1,6 @@
 // Registering, signing in and out, and having the server confirm a session.
 #pragma once
 
-
 #include "account/api/response.hpp"
 #include "account/flow/due_timer.hpp"
 #include "account/wire/credentials.hpp"
@@ -23,14 +22,14 @@ class Authentication {
 
   /// Tries again to confirm a restored session, when that is due.
   void Upkeep();
-  void RetryAtOnce() { retry.Wake(); }
+  void RetryAtOnce() { profileRetryAt.Wake(); }
 
  private:
   Routine AuthRequest(AuthKind kind, Credentials credentials);
   void FailRefresh(const Response& response);
 
   Cloud& cloud;
-  DueTimer retry;
+  DueTimer profileRetryAt;
 };
 
 }  // namespace Vusk::Networking

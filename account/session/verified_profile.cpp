@@ -1,7 +1,8 @@
 #include "account/session/verified_profile.hpp"
 
-#include <utility>
 #include <algorithm>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "account/cloud.hpp"
@@ -13,7 +14,9 @@ constexpr OwnedFileKind CacheFile{.extension = ".verified-cache.json",
                                   .readWarning = "VUSK cached profile could not be read.",
                                   .saveWarning = "VUSK cached profile could not be saved."};
 
-bool IsCupMedal(const Core::MedalProgress& medal) { return medal.category.starts_with("cup_"); }
+bool IsCupMedal(const Core::MedalProgress& medal) {
+  return medal.category.starts_with("cup_");
+}
 
 }  // namespace
 
@@ -34,7 +37,7 @@ void VerifiedProfile::AcceptProgression(const AccountProgression& data, std::str
     return;
   }
   Open(data, true);
-  cloud.medals.Observe(data.tournamentMedals);
+  cloud.medals.ObserveTournamentMedals(data.tournamentMedals);
   PersistProfile();
   cloud.client.Verified(data);
   if (const int waiting = cloud.queue.PendingCount(); waiting > 0) {
@@ -48,7 +51,7 @@ void VerifiedProfile::ReceiveTournamentProgress(const TournamentStats& stats,
   if (!progression || !std::ranges::all_of(cupMedals, IsCupMedal)) {
     return;
   }
-  cloud.medals.Observe(cupMedals);
+  cloud.medals.ObserveTournamentMedals(cupMedals);
   if (progression->tournamentStats == stats && progression->tournamentMedals == cupMedals) {
     return;
   }

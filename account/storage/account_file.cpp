@@ -31,13 +31,15 @@ std::string AccountFileName(std::string_view accountId, std::string_view extensi
 
 }  // namespace
 
-bool IsIsolated(const Host& host) { return host.Arguments().First("--vusk-smoke=").has_value(); }
+bool IsIsolated(const Host& host) {
+  return host.Arguments().First("--vusk-smoke=").has_value();
+}
 
 std::string AccountFile(const Host& host, std::string_view accountId, std::string_view extension) {
   return JoinPath(AccountFolder(host), AccountFileName(accountId, extension));
 }
 
-bool ClearAccountFiles(const Host& host, std::string_view accountId) {
+bool ClearDeletedAccountFiles(const Host& host, std::string_view accountId) {
   std::vector<std::string> paths;
   try {
     paths = host.files.List(AccountFolder(host), AccountFileName(accountId, "."));

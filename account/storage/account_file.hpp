@@ -17,6 +17,6 @@ bool IsIsolated(const Host& host);
 std::string AccountFile(const Host& host, std::string_view accountId, std::string_view extension);
 
 /// Removes every file of the account, going on after a failure. False when any is left.
-bool ClearAccountFiles(const Host& host, std::string_view accountId);
+bool ClearDeletedAccountFiles(const Host& host, std::string_view accountId);
 
 }  // namespace Vusk::Networking

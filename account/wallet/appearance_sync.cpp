@@ -25,7 +25,7 @@ void AppearanceSync::SynchronizeAppearance(const std::string& color, Completion 
 
 Answering<bool> AppearanceSync::Send(std::string color) {
   const SessionGuard guard(cloud);
-  if (!co_await guard.When([this] { return !busy && !cloud.Busy() && !cloud.featured.Busy() && !cloud.busy.worker; })) {
+  if (!co_await guard.When([this] { return !busy && !cloud.Busy() && !cloud.featured.Busy() && !cloud.workerBusy; })) {
     co_return Verdict{false, AccountChanged};
   }
   const auto hold = busy.Raise();

@@ -1,6 +1,7 @@
 #include "account/wallet/wallet_commands.hpp"
 
 #include <utility>
+
 #include <fmt/format.h>
 
 #include "account/cloud.hpp"
@@ -85,7 +86,7 @@ EconomyCommand WalletCommands::NewCommand(const std::string& kind, const std::st
 
 Answering<bool> WalletCommands::EconomyMutation() {
   const SessionGuard guard(cloud);
-  auto hold = cloud.busy.economy.Raise();
+  auto hold = cloud.economyBusy.Raise();
   if (!co_await guard.WhenBackgroundIdle()) {
     co_return std::nullopt;
   }
@@ -98,7 +99,7 @@ Answering<bool> WalletCommands::EconomyMutation() {
     co_return std::nullopt;
   }
   const auto reply = Parse<EconomyEnvelope>(*response);
-  co_return reply && ValidEconomySnapshot(reply->economy) ? Accept(*reply) : Fail(*response);
+  co_return reply&& ValidEconomySnapshot(reply->economy) ? Accept(*reply) : Fail(*response);
 }
 
 Verdict WalletCommands::Accept(const EconomyEnvelope& reply) {
@@ -121,7 +122,8 @@ Verdict WalletCommands::Fail(const Response& response) {
   if (Permanent(response.code)) {
     command.Close();
   }
-  const Verdict verdict{false, response.message + (command ? " Можно безопасно повторить запрос." : " Синхронизируй баланс.")};
+  const Verdict verdict{false,
+                        response.message + (command ? " Можно безопасно повторить запрос." : " Синхронизируй баланс.")};
   return cloud.session.EndIfUnauthorized(response) ? verdict : Announce(verdict);
 }
 
@@ -130,7 +132,9 @@ Verdict WalletCommands::Announce(Verdict verdict) {
   return verdict;
 }
 
-void WalletCommands::Restore() { command.Restore(cloud.session.Id(), ValidEconomyCommand); }
+void WalletCommands::ReadEconomyCommand() {
+  command.Restore(cloud.session.Id(), ValidEconomyCommand);
+}
 
 void WalletCommands::Forget() {
   command.Forget();

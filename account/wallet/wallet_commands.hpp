@@ -26,7 +26,7 @@ class WalletCommands {
   void BeginEconomyCommand(const std::string& kind, const std::string& itemId, Completion complete);
   void Retry(Completion complete);
 
-  void Restore();
+  void ReadEconomyCommand();
   void Forget();
 
  private:

@@ -38,9 +38,9 @@ void Phone::Kill() {
   // The objects must still be destroyed, so let them run their course and undo what they did.
   const auto contents = files.contents;
   const auto fails = std::exchange(files.fails, nullptr);
-  network.unplugged = true;
+  const bool unplugged = std::exchange(network.unplugged, true);
   host.reset();
-  network.unplugged = false;
+  network.unplugged = unplugged;
   files.fails = fails;
   files.contents = contents;
 }
