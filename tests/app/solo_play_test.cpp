@@ -1,11 +1,24 @@
+#include "app/game/moves_label.hpp"
+#include "app/shell/navigator.hpp"
 #include "base/lists.hpp"
 #include "core/puzzle/level_rules.hpp"
+#include "core/puzzle/puzzle_engine.hpp"
 #include "tests/game_rig/game_test.hpp"
 
 namespace Vusk::Testing {
 namespace {
 
-using SoloPlay = GameTest;
+class SoloPlay : public GameTest {
+ protected:
+  /// Presses the chip that wins the first level, and lets the one frame of the press pass.
+  void PressWinningChip() { phone.Press("Chip " + std::to_string(phone.App().level.solution.at(0))); }
+
+  void EquipRing(const char* ring) {
+    Core::EconomyState& economy = phone.App().progress.Data().economy;
+    economy.owned.emplace_back(ring);
+    economy.equipped.ring = ring;
+  }
+};
 
 TEST_F(SoloPlay, WinsALevelOfEachMechanicThroughRealPresses) {
   using namespace Core::RuleName;
@@ -23,6 +36,201 @@ TEST_F(SoloPlay, WinsALevelOfEachMechanicThroughRealPresses) {
     EXPECT_EQ(app.progress.Best(level->id), level->par);
     phone.PressText("Дальше");
     EXPECT_EQ(app.level.id, level->id + 1);
+  }
+}
+
+TEST_F(SoloPlay, UndoAndRestartTakeMovesBack) {
+  const UI::VuskApp& app = phone.Launch();
+  phone.OpenLevel(20);
+  const Core::BoardState start = app.state;
+  EXPECT_FALSE(phone.Enabled("Action Отмена"));
+
+  phone.MakeMove();
+  const Core::BoardState afterOne = app.state;
+  phone.MakeMove();
+  phone.Press("Action Отмена");
+  world.Run(0.3);
+  EXPECT_EQ(app.state, afterOne);
+  EXPECT_EQ(phone.Find("Ходы")->All<TextLabel>().back()->Text(), "1");
+  EXPECT_FALSE(app.dailyQuestAttemptPure);
+
+  phone.Press("Action Заново");
+  EXPECT_EQ(app.state, start);
+  EXPECT_EQ(app.moves, 0);
+  EXPECT_TRUE(app.dailyQuestAttemptPure);
+  EXPECT_FALSE(phone.Enabled("Action Отмена"));
+}
+
+TEST_F(SoloPlay, UndoAfterAWinReopensTheBoard) {
+  const UI::VuskApp& app = phone.Launch();
+  phone.OpenLevel(1);
+  phone.SolveBoard();
+  phone.Back();
+  EXPECT_TRUE(phone.Find("GameActions/Button Дальше"));
+  EXPECT_FALSE(phone.Find("Action Подсказка"));
+  EXPECT_FALSE(app.CanPlay());
+
+  phone.Press("Action Отмена");
+  world.Run(0.3);
+  EXPECT_FALSE(phone.Find("GameActions/Button Дальше"));
+  EXPECT_TRUE(phone.Find("Action Подсказка"));
+  EXPECT_TRUE(app.CanPlay());
+}
+
+TEST_F(SoloPlay, ATapThatChangesNothingIsNoMove) {
+  const UI::VuskApp& app = phone.Launch();
+  const Core::Level apart{.id = 1, .size = 3, .chips = {{{0, 0}, 1}, {{2, 2}, 2}}, .goals = {{0, 1}, {2, 1}}};
+  app.Navigation().PlaySolo(apart);
+  phone.TapChip(1);
+
+  EXPECT_EQ(phone.ToastText(), "Этот толчок ничего не меняет.");
+  EXPECT_EQ(app.moves, 0);
+  EXPECT_TRUE(phone.audio.played.empty());
+}
+
+TEST_F(SoloPlay, AResultAboveParOffersARepeat) {
+  UI::VuskApp& app = phone.Launch();
+  phone.OpenLevel(1);
+  app.moves = 2;
+  phone.SolveBoard();
+  EXPECT_TRUE(phone.Shows("Все фишки дома!"));
+  EXPECT_TRUE(phone.Shows("3 хода · ориентир 1"));
+  const auto stars = phone.Find("Stars")->All<UI::VuskGraphic>();
+  EXPECT_EQ(stars.at(0)->GetColor(), stars.at(1)->GetColor());
+  EXPECT_EQ(stars.at(2)->GetColor(), app.palette.lineColor);
+
+  phone.PressText("Повторить");
+  phone.SolveBoard();
+  EXPECT_EQ(app.progress.Best(1), 1);
+  EXPECT_FALSE(phone.Shows("Повторить"));
+}
+
+TEST_F(SoloPlay, ChipsSlideAndAPauseFreezesThem) {
+  const UI::VuskApp& app = phone.Launch();
+  phone.OpenLevel(1);
+  const int moved = Core::PuzzleEngine::Step(app.level, app.state, app.level.solution[0]).events.at(0).id;
+  const Ref<Node> chip = phone.Find("Chip " + std::to_string(moved));
+  const Vec2 origin = chip->Position();
+
+  PressWinningChip();
+  world.Frames(3);
+  phone.Pause();
+  const Vec2 frozen = chip->Position();
+  world.Run(5);
+  EXPECT_NE(frozen, origin);
+  EXPECT_EQ(chip->Position(), frozen);
+  EXPECT_FALSE(app.won);
+
+  phone.Resume();
+  world.Run(0.2);
+  EXPECT_NE(chip->Position(), frozen);
+  EXPECT_TRUE(app.won);
+}
+
+TEST_F(SoloPlay, LeavingDuringTheWinningSlideRecordsNothing) {
+  const UI::VuskApp& app = phone.Launch();
+  phone.OpenLevel(1);
+  PressWinningChip();
+  phone.Back();
+  world.Run(1);
+  EXPECT_EQ(phone.SheetKind(), "");
+  EXPECT_FALSE(app.progress.Cleared(1));
+  EXPECT_FALSE(app.BoardBusy());
+}
+
+TEST_F(SoloPlay, ReducedMotionWinsInTheFrameOfTheTapAndSilenceIsKept) {
+  Core::SaveData& settings = phone.Launch().progress.Data();
+  settings.reducedMotion = true;
+  settings.sound = false;
+  settings.haptics = false;
+  EquipRing(Core::CosmeticId::RingVolcano);
+  phone.OpenLevel(1);
+  PressWinningChip();
+
+  EXPECT_EQ(phone.SheetKind(), "solo");
+  EXPECT_FALSE(phone.Find("ArrivalEffects"));
+  EXPECT_TRUE(phone.audio.played.empty());
+  EXPECT_TRUE(phone.device.vibrations.empty());
+}
+
+TEST_F(SoloPlay, AnEquippedRingHoldsTheVictoryBackUnlessTheBoardIsLeft) {
+  phone.Launch();
+  EquipRing(Core::CosmeticId::RingVolcano);
+  phone.OpenLevel(1);
+  phone.SolveBoard();
+  EXPECT_EQ(phone.audio.Names(), (std::vector<std::string>{"Tap", "Victory"}));
+  world.Run(0.5);
+  EXPECT_EQ(phone.SheetKind(), "");
+  world.Run(0.2);
+  EXPECT_EQ(phone.SheetKind(), "solo");
+
+  phone.OpenLevel(1);
+  phone.SolveBoard();
+  phone.Back();
+  world.Run(1);
+  EXPECT_EQ(phone.SheetKind(), "");
+}
+
+TEST_F(SoloPlay, AWinSurvivesAKilledProcess) {
+  phone.Launch();
+  phone.OpenLevel(1);
+  phone.SolveBoard();
+  phone.Kill();
+  const UI::VuskApp& app = phone.Launch();
+  EXPECT_EQ(app.progress.Best(1), 1);
+  EXPECT_EQ(app.progress.Data().economy.wallet.coins, Core::FirstClearCoins);
+}
+
+TEST_F(SoloPlay, GoesOnWhileTheSaveCannotBeWritten) {
+  const UI::VuskApp& app = phone.Launch();
+  phone.files.FailWrites();
+  phone.OpenLevel(1);
+  phone.SolveBoard();
+  phone.PressText("Дальше");
+  EXPECT_EQ(app.level.id, 2);
+  EXPECT_TRUE(app.CanPlay());
+  EXPECT_FALSE(phone.log.warnings.empty());
+}
+
+TEST_F(SoloPlay, AWinOfTooManyMovesIsNotRecorded) {
+  UI::VuskApp& app = phone.Launch();
+  phone.OpenLevel(1);
+  app.moves = 10000;
+  phone.SolveBoard();
+  EXPECT_EQ(phone.ToastText(), "Результат не записан. Вернись к открытому уровню.");
+  EXPECT_EQ(phone.SheetKind(), "");
+  EXPECT_FALSE(app.progress.Cleared(1));
+}
+
+TEST_F(SoloPlay, AnExpeditionCountsTowardsItsSkinAndEndsInTheAlbums) {
+  const UI::VuskApp& app = phone.Launch();
+  const Core::ExpeditionGroup& group = app.catalog.Groups().front();
+  app.Navigation().PlaySolo(*app.catalog.Get(group.levelIds.front()));
+  for (int solved = 1; solved < group.total; ++solved) {
+    phone.SolveBoard();
+    EXPECT_TRUE(phone.Shows(std::to_string(solved) + "/10 идеальных решений до образа"));
+    phone.PressText("Дальше");
+  }
+  phone.SolveBoard();
+  EXPECT_TRUE(phone.Shows("Альбом собран идеально! Открыт образ «" + UI::SkinName(group.reward) + "»."));
+  phone.PressText("Дальше");
+  EXPECT_EQ(phone.SheetKind(), "albums");
+}
+
+TEST_F(SoloPlay, TheLastLevelLeadsToItself) {
+  const UI::VuskApp& app = phone.Launch();
+  const int last = app.catalog.Campaign().back().id;
+  phone.OpenLevel(last);
+  phone.SolveBoard();
+  phone.PressText("Дальше");
+  EXPECT_EQ(app.level.id, last);
+  EXPECT_EQ(app.moves, 0);
+}
+
+TEST(MovesLabel, FollowsTheRussianPlural) {
+  for (const std::string label : {"1 ход", "21 ход", "101 ход", "2 хода", "4 хода", "104 хода", "0 ходов", "5 ходов",
+                                  "11 ходов", "12 ходов", "14 ходов", "111 ходов"}) {
+    EXPECT_EQ(UI::MovesLabel(std::stoi(label)), label);
   }
 }
 
