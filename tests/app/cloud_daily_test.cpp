@@ -1,0 +1,47 @@
+#include "account/account_client.hpp"
+#include "app/shell/navigator.hpp"
+#include "tests/game_rig/online_game_test.hpp"
+
+namespace Vusk::Testing {
+namespace {
+
+using CloudDaily = OnlineGameTest;
+
+TEST_F(CloudDaily, ComesFromTheServerAndIsReplayedOfflineOnlyOnceSolved) {
+  LaunchSignedIn(anna, "anna");
+  const UI::VuskApp& app = anna.App();
+  anna.network.FailNext("/api/runs", Fault::LoseRequest());
+  anna.Press("HomeDaily");
+  anna.WaitFor("the failure", [&] { return !app.networkBusy; });
+  EXPECT_FALSE(app.gameVisible);
+  EXPECT_EQ(anna.ToastText(), "Нет связи с сервером. Попробуй ещё раз.");
+
+  anna.Press("HomeDaily");
+  anna.SolveBoard();
+  const std::string templateId = app.level.templateId;
+  anna.WaitFor("the verdict", [&] { return app.Account().PendingCount() == 0 && !app.Account().Busy(); });
+  anna.PressText("На главную");
+
+  server.Stop();
+  anna.Press("HomeDaily");
+  anna.PressText("Пройти ещё раз");
+  anna.WaitForText("Повторяем сохранённую задачу дня. Новых наград за повтор нет.");
+  EXPECT_EQ(app.level.templateId, templateId);
+  EXPECT_TRUE(app.CanPlay());
+}
+
+TEST_F(CloudDaily, ALateTaskLeavesTheBoardOpenedMeanwhilePlayable) {
+  LaunchSignedIn(anna, "anna");
+  const UI::VuskApp& app = anna.App();
+  anna.network.FailNext("/api/runs", Fault::Delay(3));
+  anna.Press("HomeDaily");
+  app.Navigation().LoadCampaign(1);
+  world.Run(4);
+
+  EXPECT_EQ(app.dailyDate, "");
+  anna.SolveBoard();
+  EXPECT_TRUE(app.progress.Cleared(1));
+}
+
+}  // namespace
+}  // namespace Vusk::Testing
