@@ -5,6 +5,7 @@
 #include "app/effects/ring_effects.hpp"
 #include "app/play/board_play.hpp"
 #include "app/screen_kit.hpp"
+#include "ui/tween.hpp"
 #include "core/policies/ring_arrival_tracker.hpp"
 #include "player/wallet/player_wallet.hpp"
 
@@ -20,11 +21,6 @@ const Core::Point* At(const std::vector<Core::Point>& points, const Core::Point&
 
 std::string Key(const Core::Point& cell) {
   return fmt::format("{},{}", cell.r, cell.c);
-}
-
-float EaseOutCubic(float progress) {
-  const float left = 1 - Clamp01(progress);
-  return 1 - left * left * left;
 }
 
 }  // namespace

@@ -21,7 +21,6 @@
 namespace Vusk::UI {
 namespace {
 
-constexpr double EconomyDateCheckInterval = 10;
 
 }  // namespace
 
@@ -53,7 +52,7 @@ void HomeScreen::RefreshHomePresentation() {
 }
 
 void HomeScreen::UpdateHome() {
-  RefreshStaleEconomy();
+  app.Wallet().RefreshStaleEconomy();
   if (const auto second = static_cast<std::int64_t>(host.Time()); second != homeTick) {
     homeTick = second;
     TickSecond();
@@ -194,17 +193,6 @@ std::string HomeScreen::TimeUntilNextDay() const {
   const std::int64_t now = app.ServerNow();
   const std::int64_t seconds = (GameTime(now).date.AddDays(1).GameDayStart() - now) / MillisPerSecond;
   return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
-
-void HomeScreen::RefreshStaleEconomy() {
-  if (!app.CloudPlay() || app.Account().Busy() || host.Time() < nextEconomyDateCheck) {
-    return;
-  }
-  const Core::EconomyState* economy = app.Wallet().CurrentEconomy();
-  if (economy == nullptr || economy->daily.date != app.MoscowDate()) {
-    nextEconomyDateCheck = host.Time() + EconomyDateCheckInterval;
-    app.Account().Refresh();
-  }
 }
 
 void HomeScreen::TickSecond() {

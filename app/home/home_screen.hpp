@@ -50,7 +50,6 @@ class HomeScreen : public Controller {
 
   [[nodiscard]] const char* GiftStatus() const;
   [[nodiscard]] std::string TimeUntilNextDay() const;
-  void RefreshStaleEconomy();
   void TickSecond();
 
   HomeHero hero{app};
@@ -62,7 +61,6 @@ class HomeScreen : public Controller {
   std::string homeDate;
   /// The whole second of the last refresh.
   std::int64_t homeTick = -1;
-  double nextEconomyDateCheck = 0;
 };
 
 }  // namespace Vusk::UI

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/controller.hpp"
+#include "player/rewards/first_clear_coins.hpp"
 
 namespace Vusk::UI {
 
@@ -17,11 +18,14 @@ class RewardReceipts : public Controller {
   /// Pops a sheet's card in.
   Routine ReceiptAppear(Ref<Node> panel);
   /// Shows the coins of a first clear flying to the balance; grants nothing itself.
-  void BuildVictoryCoinReceipt(int coins);
+  void BuildVictoryCoinReceipt(int coins) { firstClearCoins.Show(coins); }
+  /// The frame step that keeps the coin balance of a board screen current.
   void RefreshVictoryCoinTarget();
 
  private:
   friend class QA::Inspector;
+
+  FirstClearCoins firstClearCoins{app};
 };
 
 }  // namespace Vusk::UI

@@ -66,6 +66,17 @@ void Sheets::FitOverlay() {
   overlayPanel->Get<MobileSheet>()->SetNaturalHeight(overlayContent->PreferredHeight() + overlayHeaderHeight + 2);
 }
 
+void Sheets::Rebuild(std::string_view kind, const std::function<void()>& open) {
+  if (!IsOpen(kind)) {
+    return;
+  }
+  const float position = overlayScroll->NormalizedPosition();
+  open();
+  if (IsOpen(kind)) {
+    overlayScroll->SetNormalizedPosition(position);
+  }
+}
+
 void Sheets::CloseOverlay() {
   if (onClosing) {
     onClosing();

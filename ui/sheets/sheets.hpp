@@ -34,6 +34,8 @@ class Sheets {
   Ref<Node> Open(std::string kind, std::string eyebrow, std::string title);
   /// Sizes the card to its content; again after every refill.
   void FitOverlay();
+  /// If a sheet of that kind is open, has `open` build it anew and scrolls back to where the player was.
+  void Rebuild(std::string_view kind, const std::function<void()>& open);
   /// For this sheet only: what the close button and the back key do instead of closing it.
   void OnDismiss(std::function<void()> action) { dismissal = std::move(action); }
 
