@@ -17,6 +17,12 @@ struct WeeklyBest {
   VUSK_FIELDS(week, index, moves, par)
 };
 
+/// Who completed a perfect week.
+namespace TokenSource {
+inline constexpr const char* Solo = "solo";
+inline constexpr const char* Team = "team";
+}  // namespace TokenSource
+
 /// The token of a perfect week.
 struct WeekToken {
   std::string week;

@@ -32,11 +32,7 @@ struct StarTotals {
   int perfect = 0;
 };
 
-/// Who completed a perfect week.
-namespace TokenSource {
-inline constexpr const char* Solo = "solo";
-inline constexpr const char* Team = "team";
-}  // namespace TokenSource
+namespace TokenSource = Networking::TokenSource;
 
 class Progress {
  public:
