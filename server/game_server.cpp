@@ -12,6 +12,7 @@
 #include "server/http/refusal.hpp"
 #include "server/inbox/inbox_routes.hpp"
 #include "server/quests/quest_routes.hpp"
+#include "server/rooms/room_routes.hpp"
 #include "server/services.hpp"
 #include "server/solo/import_route.hpp"
 #include "server/solo/run_routes.hpp"
@@ -33,6 +34,7 @@ GameServer::~GameServer() = default;
 void GameServer::AddFeatures() {
   features.push_back(std::make_unique<AccountDeletion>(*services, features));
   features.push_back(std::make_unique<RewardedVideos>(*services));
+  features.push_back(std::make_unique<Rooms::RoomRoutes>(*services));
   features.push_back(std::make_unique<Cups::CupRoutes>(*services));
   features.push_back(std::make_unique<Storm::StormRoutes>(*services));
 }

@@ -41,10 +41,11 @@ inline constexpr const char* Deadline = "deadline";
 inline constexpr const char* DeadlineDraw = "deadline_draw";
 }  // namespace FinishReason
 
-/// Any other state means that the stake has been settled.
+/// The game takes any other state for Settled too.
 namespace StakeState {
 inline constexpr const char* Reserved = "reserved";
 inline constexpr const char* Refunded = "refunded";
+inline constexpr const char* Settled = "settled";
 }  // namespace StakeState
 
 inline constexpr int ClassicDuelLevels = 3;

@@ -29,7 +29,8 @@ Inbox::Inbox(Database& storage, const ServerTime& serverTime) : database(storage
     CREATE INDEX notifications_by_account ON notifications (account_id))"});
 }
 
-void Inbox::Send(const std::string& accountId, std::string_view occasion, Networking::PlayerNotification notification) {
+std::string Inbox::Send(const std::string& accountId, std::string_view occasion,
+                        Networking::PlayerNotification notification) {
   notification.id = Sha256Hex(accountId + ":" + std::string(occasion));
   notification.title = TruncateUtf16(notification.title, MaxTitleLength);
   notification.body = TruncateUtf16(notification.body, MaxBodyLength);
@@ -40,6 +41,7 @@ void Inbox::Send(const std::string& accountId, std::string_view occasion, Networ
     DELETE FROM notifications WHERE serial IN (
       SELECT serial FROM notifications WHERE account_id = ? ORDER BY serial DESC LIMIT -1 OFFSET ?))",
                accountId, Networking::MaxNotifications);
+  return notification.id;
 }
 
 void Inbox::MarkRead(const std::string& accountId, const std::vector<std::string>& ids) {

@@ -17,8 +17,9 @@ class Inbox {
   Inbox(Database& storage, const ServerTime& serverTime);
 
   /// Fills in the id and the time. `occasion` names what it is about ("cup-result:" + id): while the inbox holds a
-  /// notification for it, another is dropped.
-  void Send(const std::string& accountId, std::string_view occasion, Networking::PlayerNotification notification);
+  /// notification for it, another is dropped. Gives the id.
+  std::string Send(const std::string& accountId, std::string_view occasion,
+                   Networking::PlayerNotification notification);
 
   /// Ids that are not this account's are ignored.
   void MarkRead(const std::string& accountId, const std::vector<std::string>& ids);

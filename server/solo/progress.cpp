@@ -133,19 +133,14 @@ void Progress::RecordDaily(const std::string& accountId, const Core::Level& leve
                 [&](ProgressStore& rules) { rules.RecordSolo(level, moves, /*noHint=*/false, level.dailyDate); });
 }
 
-void Progress::RecordWeekly(const std::string& accountId, const WeeklyBest& result) {
+bool Progress::RecordWeekly(const std::string& accountId, const WeeklyBest& result, const std::string& source) {
+  bool earned = false;
   Update(accountId, [&](VerifiedProgress& verified) {
     PutWeeklyBest(verified.weeklyBest, result);
-    if (IsPerfectWeek(verified.weeklyBest, result.week)) {
-      AddToken(verified, {.week = result.week, .source = TokenSource::Solo});
-    }
+    earned =
+        IsPerfectWeek(verified.weeklyBest, result.week) && AddToken(verified, {.week = result.week, .source = source});
   });
-}
-
-bool Progress::AwardWeekToken(const std::string& accountId, const Networking::WeekToken& token) {
-  bool added = false;
-  Update(accountId, [&](VerifiedProgress& verified) { added = AddToken(verified, token); });
-  return added;
+  return earned;
 }
 
 void Progress::CountCoopWin(const std::string& accountId) {

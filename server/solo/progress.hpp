@@ -51,10 +51,8 @@ class Progress {
 
   LevelResult RecordLevel(const std::string& accountId, const Core::Level& level, int moves, bool noHint);
   void RecordDaily(const std::string& accountId, const Core::Level& level, int moves);
-  /// The player's own result; the tenth within par earns the week's token.
-  void RecordWeekly(const std::string& accountId, const Networking::WeeklyBest& result);
-  /// False when the player already holds the week's token.
-  bool AwardWeekToken(const std::string& accountId, const Networking::WeekToken& token);
+  /// True for the tenth best within par, which earns the week's token. `source` is a TokenSource.
+  bool RecordWeekly(const std::string& accountId, const Networking::WeeklyBest& result, const std::string& source);
   void CountCoopWin(const std::string& accountId);
   void CountDuelWin(const std::string& accountId);
 

@@ -5,6 +5,7 @@
 #include "server/services.hpp"
 #include "server/solo/journal.hpp"
 #include "server/solo/run_boards.hpp"
+#include "server/solo/weekly_results.hpp"
 #include "server/standings/progression.hpp"
 
 namespace Vusk::Server {
@@ -29,8 +30,9 @@ Networking::SubmissionResult RecordSolution(Services& services, const Run& run, 
   if (run.kind == RunKind::Daily) {
     services.progress.RecordDaily(run.accountId, level, solution.moves);
   } else if (run.kind == RunKind::Weekly) {
-    services.progress.RecordWeekly(
-        run.accountId, {.week = level.eventId, .index = level.localIndex, .moves = solution.moves, .par = level.par});
+    RecordWeeklyResult(services, run.accountId,
+                       {.week = level.eventId, .index = level.localIndex, .moves = solution.moves, .par = level.par},
+                       TokenSource::Solo);
   } else {
     result.coinReward = RecordLevel(services, run, solution);
   }

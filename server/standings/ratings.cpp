@@ -21,8 +21,8 @@ const char* NameOf(League league) {
   return Names.at(static_cast<std::size_t>(league));
 }
 
-/// `score` is 1 for a win, 0.5 for a draw and 0 for a loss.
-int EloChange(int rating, int opponentRating, double score) {
+/// `score` is 1 for a win and 0 for a loss.
+int EloChange(int rating, int opponentRating, int score) {
   const double expected = 1 / (1 + std::pow(10.0, (opponentRating - rating) / TenfoldLead));
   return static_cast<int>(std::lround(KFactor * (score - expected)));
 }
@@ -68,7 +68,8 @@ std::vector<std::string> Ratings::Ranking(League league) const {
 
 std::array<int, 2> Ratings::Rate(League league, const std::array<std::string, 2>& players, std::optional<int> winner) {
   const std::array before = {Of(players[0], league).value, Of(players[1], league).value};
-  const int change = EloChange(before[0], before[1], winner ? 1 - *winner : 0.5);
+  // The game tells the players that a draw leaves their ratings as they were.
+  const int change = winner ? EloChange(before[0], before[1], 1 - *winner) : 0;
   const std::array changes = {change, -change};
   for (const int seat : {0, 1}) {
     database.Run(R"(

@@ -41,16 +41,16 @@ TEST_F(Standings, RateEachModeApartAndAllOfThemTogether) {
   const TestPlayer boris = server.Register("boris");
   server.Transact([&](Services& services) {
     EXPECT_EQ(services.ratings.RecordGame(League::Race, {anna.id, boris.id}, 1), (std::array{-16, 16}));
-    EXPECT_EQ(services.ratings.RecordGame(League::Race, {anna.id, boris.id}, std::nullopt), (std::array{1, -1}));
+    EXPECT_EQ(services.ratings.RecordGame(League::Race, {anna.id, boris.id}, std::nullopt), (std::array{0, 0}));
     EXPECT_EQ(services.ratings.RecordGame(League::Duel, {anna.id, boris.id}, 0), (std::array{16, -16}));
   });
   const auto profile = Read<Networking::PlayerProfileEnvelope>(server.Get("/api/profile", anna.token)).profile.value();
-  EXPECT_EQ(std::tuple(profile.race->rating, profile.race->losses, profile.race->draws), std::tuple(985, 1, 1));
+  EXPECT_EQ(std::tuple(profile.race->rating, profile.race->losses, profile.race->draws), std::tuple(984, 1, 1));
   EXPECT_EQ(std::tuple(profile.duel->rating, profile.duel->wins), std::tuple(1016, 1));
   EXPECT_EQ(AccountOf(anna).progression->rating.games, 3);
   EXPECT_EQ(Board("race").entries.at(0).accountId, boris.id);
   EXPECT_EQ(Board("duel").entries.at(0).rating, 1016);
-  EXPECT_EQ(Board("elo").entries.at(0).rating, 1002);
+  EXPECT_EQ(Board("elo").entries.at(0).rating, 1001);
 }
 
 TEST_F(Standings, AddUpCupsIntoMedalsThatTheGameAnnounces) {
