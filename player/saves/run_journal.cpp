@@ -1,37 +1,106 @@
 #include "player/saves/run_journal.hpp"
 
+#include "account/account_client.hpp"
+#include "app/screen_kit.hpp"
+#include "core/economy/local_daily_quests.hpp"
+#include "core/puzzle/puzzle_engine.hpp"
+#include "player/account/account_sheet.hpp"
+#include "player/quests/daily_quests.hpp"
+#include "player/rewards/reward_receipts.hpp"
+
 namespace Vusk::UI {
 
 void RunJournal::BeginCloudRun() {
-  // TODO
+  BeginGuestJournal();
+  if (app.CloudPlay() && app.IsSolo() && app.gameVisible) {
+    app.Account().BeginRun(app.level, app.dailyDate, app.activeWeek);
+  }
 }
 
-void RunJournal::RecordCloudAction(const std::string& /*type*/, int /*chipId*/) {
-  // TODO
+void RunJournal::RecordCloudAction(const std::string& type, int chipId) {
+  if (!app.IsSolo()) {
+    return;
+  }
+  if (app.CloudPlay()) {
+    app.Account().Record(type, chipId);
+  } else {
+    RecordGuestAction(type, chipId);
+  }
 }
 
-void RunJournal::RecordGuestAction(const std::string& /*type*/, int /*chipId*/) {
-  // TODO
+void RunJournal::RecordGuestAction(const std::string& type, int chipId) {
+  if (guestActions && Count(*guestActions) <= Core::MaxJournalActions) {
+    guestActions->push_back({type, chipId});
+  }
 }
 
 void RunJournal::SaveGuestJournal() {
-  // TODO
+  if (!guestActions || Count(*guestActions) > Core::MaxJournalActions ||
+      !Core::PuzzleEngine::IsWon(app.level, app.state)) {
+    return;
+  }
+  const int levelId = app.level.id;
+  std::vector<Core::GuestReplay>& replays = app.progress.Data().guestReplays;
+  const std::optional<int> best = app.progress.Best(levelId);
+  if (best && *best < app.moves && FindBy(replays, &Core::GuestReplay::levelId, levelId)) {
+    return;
+  }
+  std::erase_if(replays, [levelId](const Core::GuestReplay& replay) { return replay.levelId == levelId; });
+  const char* kind = app.catalog.IsCampaign(app.level) ? Core::TaskKind::Campaign : Core::TaskKind::Expedition;
+  replays.push_back({kind, levelId, *guestActions});
+  app.progress.Save();
 }
 
 void RunJournal::SubmitCloudRun() {
-  // TODO
+  if (app.CloudPlay() && app.IsSolo()) {
+    app.Account().SubmitRun();
+  }
 }
 
 void RunJournal::CancelCloudRun() {
-  // TODO
+  AbandonLocalDailyQuestAttempt();
+  app.Account().CancelRun();
 }
 
 void RunJournal::AbandonLocalDailyQuestAttempt() {
-  // TODO
+  if (!app.gameVisible || app.won || !IsLocalLevel() || !app.catalog.IsCampaign(app.level)) {
+    return;
+  }
+  app.Quests().NormalizeLocalQuests();
+  using Journal = std::span<const Core::GuestAction>;
+  if (Core::LocalDailyQuests::AbandonCampaign(app.progress.Data().dailyQuests, app.moves, app.usedHint,
+                                              app.dailyQuestAttemptPure,
+                                              guestActions ? Journal(*guestActions) : Journal())) {
+    app.progress.Save();
+  }
 }
 
 void RunJournal::ImportGuestSolutions() {
-  // TODO
+  if (app.HasAccount()) {
+    app.Account().ImportGuest(app.LoadGuestSave().Data().guestReplays);
+  }
+}
+
+void RunJournal::OnGuestImportComplete(const Networking::GuestImportSummary& summary) {
+  if (!app.HasAccount()) {
+    return;
+  }
+  const std::string detail = fmt::format(
+      "Подтверждено решений: {}.\nСтарые отметки без журнала и неподтверждённые решения доступны в локальной практике.",
+      summary.accepted);
+  app.Receipts().ShowRewardReceipt("Путь с тобой", summary.coins, 0, detail,
+                                   [this] { app.AccountScreen().OpenAccount(); });
+}
+
+void RunJournal::BeginGuestJournal() {
+  guestActions.reset();
+  if (IsLocalLevel()) {
+    guestActions.emplace();
+  }
+}
+
+bool RunJournal::IsLocalLevel() const {
+  return !app.CloudPlay() && app.IsSolo() && app.dailyDate.empty() && app.activeWeek.empty();
 }
 
 }  // namespace Vusk::UI

@@ -1,9 +1,16 @@
 // The move journal of the solo board: kept in the save for a guest, verified by the server in the cloud.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/controller.hpp"
+#include "core/progress/guest_replay.hpp"
+
+namespace Vusk::Networking {
+struct GuestImportSummary;
+}
 
 namespace Vusk::UI {
 
@@ -16,6 +23,7 @@ class RunJournal : public Controller {
   /// Records a "move" or an "undo" in the journal of the path in use.
   void RecordCloudAction(const std::string& type, int chipId);
   void RecordGuestAction(const std::string& type, int chipId);
+  /// Keeps the journal of a won board as its level's replay. Call it before the win is recorded.
   void SaveGuestJournal();
   void SubmitCloudRun();
   /// Gives up the board's local quest attempt and its verified run.
@@ -23,9 +31,17 @@ class RunJournal : public Controller {
   void AbandonLocalDailyQuestAttempt();
   /// Starts the import of the guest's solutions into the account.
   void ImportGuestSolutions();
+  void OnGuestImportComplete(const Networking::GuestImportSummary& summary);
 
  private:
   friend class QA::Inspector;
+
+  void BeginGuestJournal();
+  /// Whether the board is a campaign or expedition level played alone on the local path.
+  [[nodiscard]] bool IsLocalLevel() const;
+
+  /// Absent while no guest journal is open. It stops one action past the limit, which marks it as too long.
+  std::optional<std::vector<Core::GuestAction>> guestActions;
 };
 
 }  // namespace Vusk::UI

@@ -1,14 +1,24 @@
 // Chooses the save in use (guest, cloud or local practice) and merges verified progress into it.
 #pragma once
 
+#include <vector>
+
 #include "app/controller.hpp"
+#include "base/event.hpp"
 
 namespace Vusk::Core {
 struct ExpeditionGroup;
-}
+struct Level;
+}  // namespace Vusk::Core
+
+namespace Vusk::Networking {
+struct AccountIdentity;
+struct AccountProgression;
+}  // namespace Vusk::Networking
 
 namespace Vusk::UI {
 
+/// The cloud path plays on the account's ".practice.json". A guest and local practice both play on the guest's save.
 class SaveSwitcher : public Controller {
  public:
   using Controller::Controller;
@@ -21,8 +31,28 @@ class SaveSwitcher : public Controller {
   [[nodiscard]] int ExpeditionRequirement(const Core::ExpeditionGroup& group) const;
   [[nodiscard]] bool ExpeditionAvailable(const Core::ExpeditionGroup& group) const;
 
+  /// The registration form's choice to move the guest's solutions into the new account.
+  bool importOnRegister = true;
+  /// The form submitted last was a registration; the next sign-in consumes this.
+  bool registeredWithGuest = false;
+
  private:
   friend class QA::Inspector;
+
+  enum class Theme { Carry, Default };
+
+  void OnAccountSignedIn(const Networking::AccountIdentity& identity,
+                         const Networking::AccountProgression& progression);
+  void OnAccountSignedOut();
+  void OnCloudVerified(const Networking::AccountProgression& progression);
+  void FollowUpRegistration();
+
+  /// A save that starts afresh takes over the settings of the one being left.
+  void UseAccountSave(const Networking::AccountIdentity& identity, Theme theme);
+  void MergeAcknowledged(const Networking::AccountProgression& progression);
+  void ShowHomeWith(const Core::Level& level);
+
+  std::vector<Subscription> subscriptions;
 };
 
 }  // namespace Vusk::UI

@@ -42,6 +42,19 @@ const RoomAlbumEntry* BestOfAlbum(const std::vector<RoomAlbumEntry>& album, int 
 
 }  // namespace
 
+bool PutWeeklyBest(std::vector<WeeklyBest>& entries, const WeeklyBest& result) {
+  WeeklyBest* known =
+      FindIf(entries, [&](const WeeklyBest& best) { return best.week == result.week && best.index == result.index; });
+  if (!known) {
+    entries.push_back(result);
+    return true;
+  }
+  const bool changed = result.moves < known->moves || result.par != known->par;
+  known->moves = std::min(known->moves, result.moves);
+  known->par = result.par;
+  return changed;
+}
+
 WeeklyStore::WeeklyStore(Files& fileSystem, const Log& warnings, std::string filePath)
     : files(fileSystem), log(warnings), path(std::move(filePath)) {
   std::optional<WeeklySave> stored = Load(path);
@@ -84,7 +97,7 @@ bool WeeklyStore::RecordSolo(const WeeklyEvent& event, int index, int moves) {
   if (!level || moves < 1 || !IsValidWeek(event.id)) {
     return false;
   }
-  bool changed = MergeBest({event.id, index, moves, level->par});
+  bool changed = PutWeeklyBest(data.best, {event.id, index, moves, level->par});
   changed |= AdoptPars(event);
   return Commit(event.id, TokenSource::Solo, changed);
 }
@@ -98,7 +111,7 @@ bool WeeklyStore::RecordTeamWeek(const std::string& week, const std::vector<Room
   for (int levelIndex = 0; levelIndex < WeeklyLevels; ++levelIndex) {
     if (const RoomAlbumEntry* entry = BestOfAlbum(album, levelIndex)) {
       any = true;
-      changed |= MergeBest({week, levelIndex + 1, entry->moves, entry->par});
+      changed |= PutWeeklyBest(data.best, {week, levelIndex + 1, entry->moves, entry->par});
     }
   }
   return any && Commit(week, TokenSource::Team, changed);
@@ -148,19 +161,6 @@ const WeeklyBest* WeeklyStore::BestEntry(std::string_view week, int index) const
     }
   }
   return best;
-}
-
-bool WeeklyStore::MergeBest(const WeeklyBest& result) {
-  WeeklyBest* known =
-      FindIf(data.best, [&](const WeeklyBest& best) { return best.week == result.week && best.index == result.index; });
-  if (!known) {
-    data.best.push_back(result);
-    return true;
-  }
-  const bool changed = result.moves < known->moves || result.par != known->par;
-  known->moves = std::min(known->moves, result.moves);
-  known->par = result.par;
-  return changed;
 }
 
 /// The token is judged by the stored pars and the screens by the event's, so the two must not drift apart.

@@ -37,6 +37,9 @@ struct WeeklySave {
   VUSK_FIELDS(version, best, hints, tokens)
 };
 
+/// Appends the result, or lowers the entry that is already there and gives it the result's par. True on a change.
+bool PutWeeklyBest(std::vector<Networking::WeeklyBest>& entries, const Networking::WeeklyBest& result);
+
 /// A level is addressed by its week and its place in it, 1 to 10.
 class WeeklyStore {
  public:
@@ -66,7 +69,6 @@ class WeeklyStore {
   void SetAsideIfDamaged();
 
   [[nodiscard]] const Networking::WeeklyBest* BestEntry(std::string_view week, int index) const;
-  bool MergeBest(const Networking::WeeklyBest& result);
   bool AdoptPars(const Networking::WeeklyEvent& event);
   bool AwardPerfectWeek(const std::string& week, const char* source);
   bool Commit(const std::string& week, const char* source, bool changed);
