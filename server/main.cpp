@@ -4,7 +4,6 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
-#include <sys/resource.h>
 
 #include "base/files.hpp"
 #include "base/resource_folder.hpp"
@@ -44,14 +43,6 @@ CLI::App& DescribeGrant(CLI::App& app, GrantArguments& grant) {
   command.add_option("--coins", grant.coins, "Coins to give");
   command.add_option("--hints", grant.hints, "Hints to give");
   return command;
-}
-
-/// Every player keeps a connection or two open, and the usual soft limit is 1024.
-void RaiseDescriptorLimit() {
-  if (rlimit limit{}; getrlimit(RLIMIT_NOFILE, &limit) == 0) {
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-  }
 }
 
 void Serve(const Options& options, const Environment& environment, const ListenerOptions& listening) {

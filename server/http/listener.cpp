@@ -19,6 +19,7 @@
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include "server/game_server.hpp"
 #include "server/http/refusal.hpp"
@@ -136,6 +137,13 @@ struct Listener::Loop {
   // Last, so that its threads have ended before the loop that they report to is destroyed.
   Asio::thread_pool workers{SlowStepThreads};
 };
+
+void RaiseDescriptorLimit() {
+  if (rlimit limit{}; getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
+}
 
 Listener::Listener(GameServer& server, const ListenerOptions& options)
     : loop(std::make_unique<Loop>(server, options)) {}

@@ -18,6 +18,9 @@ struct ListenerOptions {
   std::chrono::milliseconds patience = std::chrono::seconds(30);
 };
 
+/// Every player keeps a connection or two open, and the usual soft limit is 1024.
+void RaiseDescriptorLimit();
+
 class Listener {
  public:
   /// Binds the port; throws when it cannot.
