@@ -5,9 +5,9 @@
 #include "app/effects/ring_effects.hpp"
 #include "app/play/board_play.hpp"
 #include "app/screen_kit.hpp"
-#include "ui/tween.hpp"
 #include "core/policies/ring_arrival_tracker.hpp"
 #include "player/wallet/player_wallet.hpp"
+#include "ui/tween.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -79,6 +79,15 @@ Routine BoardView::AnimateState(Action complete) {
   RenderBoard(false);
   if (complete) {
     complete();
+  }
+}
+
+void BoardView::SetChipsPlayable(bool playable) const {
+  if (!boardRect) {
+    return;
+  }
+  for (const auto& [id, view] : chips) {
+    view.SetPlayable(playable);
   }
 }
 

@@ -28,6 +28,7 @@ class BoardView : public Controller {
   /// Slides the chips to their cells with `app.animating` set, redraws and runs `complete`. Ends without a trace when
   /// `app.run` moves on.
   Routine AnimateState(Action complete);
+  void SetChipsPlayable(bool playable) const;
   /// The frame step of the chips' looks.
   void AnimateChips() const;
 

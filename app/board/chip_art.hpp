@@ -15,6 +15,10 @@ VuskShape MarkShape(int mark);
 VuskShape ChipShapeFor(std::string_view shapeId);
 /// The colour of the push or pull sign under a chip cosmetic; `skinInk` unless the cosmetic brings its own face.
 Color SignInk(std::string_view cosmeticId, Color skinInk);
+/// The face of the aurora chip, from green at 0 to blue at 1.
+constexpr Color AuroraFace(float blend) {
+  return Lerp(Hex("65baa7"), Hex("91a4d9"), blend);
+}
 
 /// Gives a chip's face, shadow and rim the contour of the shape cosmetic.
 void ConfigureChipAppearance(const Ref<Node>& root, float faceSide, std::string_view shapeId);

@@ -11,8 +11,6 @@ namespace {
 /// The face's diameter as a share of the cell.
 constexpr float FaceShare = 0.72F;
 constexpr Color HintedRing = Hex("fff7e6");
-constexpr Color AuroraGreen = Hex("65baa7");
-constexpr Color AuroraBlue = Hex("91a4d9");
 
 /// A sine moved into 0 to 1.
 float Wave(double phase) {
@@ -103,7 +101,7 @@ void ChipView::ShowHint(bool hinted) const {
 void ChipView::Breathe(const std::string& cosmeticId, double seconds) const {
   const float breath = Wave(0.4 * id + 2.8 * seconds);
   root->SetScale(0.985F + 0.04F * breath);
-  face->SetColor(cosmeticId == Core::CosmeticId::ChipAurora ? Lerp(AuroraGreen, AuroraBlue, breath)
+  face->SetColor(cosmeticId == Core::CosmeticId::ChipAurora ? AuroraFace(breath)
                                                             : Lighten(palette.chipColor, 0.16F * breath));
 }
 

@@ -6,7 +6,6 @@
 #include "app/home/home_screen.hpp"
 #include "app/screen_kit.hpp"
 #include "cups/cup/cup_screen.hpp"
-#include "cups/storm/storm_board.hpp"
 #include "cups/storm/storm_route.hpp"
 #include "rooms/race/race_hud.hpp"
 
@@ -20,7 +19,6 @@ constexpr float MaxShellWidth = 518;
 void ScreenShell::BuildShell() {
   app.ApplyPalette();
   app.Race().ClearRaceHud();
-  app.StormPlay().ClearStormPresentationView();
   ReplaceRoot();
   BuildScreen();
   app.shell->RebuildLayout();

@@ -5,13 +5,15 @@
 
 namespace Vusk::UI {
 
+class StormState;
+
 class StormBoard : public Controller {
  public:
   using Controller::Controller;
 
+  /// Puts the present room, with the queued moves made, on the board.
+  void PrepareStormBoard();
   void BuildStormPressureHud(const Ref<Node>& parent);
-  /// Forgets the views of the screen that is being replaced.
-  void ClearStormPresentationView();
   void RenderStormCounters();
 
   [[nodiscard]] bool StormPlayable() const;
@@ -20,8 +22,24 @@ class StormBoard : public Controller {
   void UndoStormMove();
   void ResetStormBoard();
 
+  /// Sounds and shows what has happened since the previous snapshot.
+  void AdoptStormPresentation(const StormState& previous);
+  /// The next snapshot is adopted in silence.
+  void InterruptPresentation() { stormPresentationEntry = true; }
+
  private:
-  friend class QA::Inspector;
+  [[nodiscard]] const StormState& Run() const;
+  [[nodiscard]] bool ToolsUsable() const;
+  void RenderHeadings() const;
+  void RenderTools() const;
+  void RenderStormPressure() const;
+  void AnnounceGust();
+  Routine StormGustEffect();
+
+  Ref<TextLabel> stormPressureText;
+  Ref<VuskGraphic> stormPressureFill;
+  double stormGustNoticeUntil = 0;
+  bool stormPresentationEntry = true;
 };
 
 }  // namespace Vusk::UI

@@ -1,0 +1,95 @@
+#include "cups/cup/lobby/cup_result.hpp"
+
+#include "account/account_client.hpp"
+#include "app/screen_kit.hpp"
+#include "cups/cup/cup_screen.hpp"
+#include "cups/featured_layout.hpp"
+#include "cups/sync/featured_paths.hpp"
+
+namespace Vusk::UI {
+
+void CupResult::BuildCupResult(const Ref<Node>& parent) {
+  PictureRow(ui, ui.Row(parent, "CupResultAward", 62, 0), "CupTrophyAward", "CupTrophy-v022", 56);
+  ui.Label(parent, Headline(), 18, palette.accent)->GetNode().SetName("CupChampion");
+  BuildPayout(parent);
+  BuildFunds(parent);
+  cupNextRequirement = ui.Label(parent, CupNextRequirement(), 12, palette.muted);
+  cupNextRequirement->GetNode().SetName("CupNextRequirement");
+  cupNextButton = AccentButton(ui, parent, "Следующий кубок", [this] { OpenNextCup(); });
+  cupNextButton->GetNode().SetName("CupNext");
+}
+
+void CupResult::Update() const {
+  if (cupNextButton) {
+    cupNextButton->SetInteractable(CanCommand() && app.Account().EconomyFresh() && CupCanOpenNext());
+    cupNextRequirement->SetText(CupNextRequirement());
+  }
+}
+
+std::string CupResult::Headline() const {
+  if (cup.Is(Networking::CupStatus::Cancelled)) {
+    return "Кубок отменён";
+  }
+  return cup.IsSelf(cup->championId) ? "Победа! Ты чемпион Кубка маяков"
+                                     : "Чемпион: " + cup.CupPlayerName(cup->championId);
+}
+
+void CupResult::BuildPayout(const Ref<Node>& parent) const {
+  const Networking::CupSelf& self = cup.Self();
+  const std::string payout =
+      fmt::format("Тебе начислено: {} монет. Все выплаты рассчитаны сервером.", self.receivedCoins);
+  ui.Label(parent, payout, 13, palette.textColor)->GetNode().SetName("CupPayout");
+  if (self.claimableCoins > 0) {
+    ui.Label(parent,
+             fmt::format("Ещё {} монет сохраняются на сервере: они поступят, когда в кошельке освободится место.",
+                         self.claimableCoins),
+             12, palette.goalColor);
+  }
+}
+
+void CupResult::BuildFunds(const Ref<Node>& parent) const {
+  if (!cup.HasTwoFunds()) {
+    if (const Networking::CupParticipant* champion = cup.Participant(cup->championId); champion && champion->isBot) {
+      ui.Label(parent,
+               "Победил ИИ. Людям возвращены полные исходные взносы за вычетом уже выданных возвратов. ИИ монеты не "
+               "получает.",
+               12, palette.muted);
+    }
+    return;
+  }
+  ui.Label(parent, fmt::format("Фонд чемпиона: {} · зрительский: {}", cup->championFund, cup->spectatorFund), 12,
+           palette.muted);
+  if (const Networking::CupFunds& carry = cup->carryOut; carry.champion > 0 || carry.spectator > 0) {
+    ui.Label(parent,
+             fmt::format("В следующий кубок: фонд чемпиона {}, зрительский фонд {}. ИИ монет не получает.",
+                         carry.champion, carry.spectator),
+             12, palette.goalColor);
+  }
+}
+
+bool CupResult::CupCanOpenNext() const {
+  return Balance().coins >= CupEntryCoins && Balance().hints >= CupEntryHints;
+}
+
+std::string CupResult::CupNextRequirement() const {
+  if (CupCanOpenNext()) {
+    return "Для входа: от 500 монет и 5 подсказок. Списание — после подтверждения ставки.";
+  }
+  return fmt::format("Следующий кубок доступен от 500 монет и 5 подсказок. Сейчас: {} монет, {} подсказок.",
+                     Balance().coins, Balance().hints);
+}
+
+void CupResult::OpenNextCup() {
+  if (!CanCommand()) {
+    return;
+  }
+  if (!app.Account().EconomyFresh()) {
+    Toast("Подожди проверки баланса.");
+  } else if (!CupCanOpenNext()) {
+    Toast(CupNextRequirement());
+  } else {
+    app.Cup().SendCupCommand(CupCommand::Open, {});
+  }
+}
+
+}  // namespace Vusk::UI

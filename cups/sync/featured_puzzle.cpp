@@ -1,0 +1,53 @@
+#include "cups/sync/featured_puzzle.hpp"
+
+#include <fmt/format.h>
+
+#include "base/lists.hpp"
+#include "core/puzzle/puzzle_engine.hpp"
+
+namespace Vusk::UI {
+
+using namespace Networking;
+
+std::string CupPuzzleContext(const CupMatch& match) {
+  return match.tieLevel ? fmt::format("cup:{}:{}", match.id, match.tieLevel->id) : "";
+}
+
+std::string StormPuzzleContext(const StormRun& run) {
+  if (!run.currentLevel) {
+    return "";
+  }
+  return fmt::format("storm:{}:{}:{}:{}", run.id, run.forkIndex, run.puzzleIndex, run.currentLevel->id);
+}
+
+void DropImpossibleLevel(std::optional<Core::Level>& level) {
+  if (level && (level->size < Core::MinBoardSize || level->size > Core::MaxBoardSize)) {
+    level.reset();
+  }
+}
+
+std::optional<ServedPosition> PositionIn(const CupEnvelope& reply) {
+  if (!reply.cup || !reply.cup->self) {
+    return std::nullopt;
+  }
+  const CupSelf& self = *reply.cup->self;
+  const CupMatch* match = FindBy(reply.cup->bracket, &CupMatch::id, self.matchId);
+  if (!match || match->status != CupMatchStatus::TieBreak) {
+    return std::nullopt;
+  }
+  const CupTiePlayer* player = FindBy(match->tiePlayers, &CupTiePlayer::id, self.participantId);
+  if (!player || !player->board) {
+    return std::nullopt;
+  }
+  return ServedPosition{CupPuzzleContext(*match), player->revision, Core::PuzzleEngine::StateKey(*player->board)};
+}
+
+std::optional<ServedPosition> PositionIn(const StormEnvelope& reply) {
+  const std::optional<StormRun>& run = reply.run;
+  if (!run || run->status != StormStatus::Playing || !run->board) {
+    return std::nullopt;
+  }
+  return ServedPosition{StormPuzzleContext(*run), run->revision, Core::PuzzleEngine::StateKey(*run->board)};
+}
+
+}  // namespace Vusk::UI
