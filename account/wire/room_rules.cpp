@@ -44,8 +44,19 @@ bool IsValidSnapshot(const RoomSnapshot& snapshot) {
   return HidesBoard(snapshot) ? !snapshot.currentLevel && !snapshot.board : CarriesBoard(snapshot);
 }
 
+std::optional<RoomSnapshot> UsableSnapshot(std::optional<RoomSnapshot> snapshot) {
+  if (snapshot) {
+    NormalizeSnapshot(*snapshot);
+  }
+  return snapshot && IsValidSnapshot(*snapshot) ? std::move(snapshot) : std::nullopt;
+}
+
 bool IsFinalSnapshot(const RoomSnapshot& snapshot) {
   return (IsRaceRoom(snapshot) ? snapshot.matchStatus : snapshot.status) == RoomStatus::Finished;
+}
+
+bool IsLiveRanked(const RoomSnapshot& snapshot) {
+  return snapshot.ranked && !IsFinalSnapshot(snapshot);
 }
 
 bool IsRaceRoom(const RoomSnapshot& snapshot) {
@@ -58,6 +69,11 @@ int RoomTotal(const RoomSnapshot& snapshot) {
 
 const RoomPlayer* OwnSeat(const RoomSnapshot& snapshot) {
   return snapshot.you >= 0 && snapshot.you < Count(snapshot.players) ? &snapshot.players[snapshot.you] : nullptr;
+}
+
+bool SeatedAs(const RoomSnapshot& snapshot, std::string_view accountId) {
+  const RoomPlayer* own = OwnSeat(snapshot);
+  return own && !accountId.empty() && own->accountId == accountId;
 }
 
 }  // namespace Vusk::Networking

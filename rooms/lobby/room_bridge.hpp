@@ -5,10 +5,7 @@
 #include <string>
 
 #include "app/controller.hpp"
-
-namespace Vusk::Networking {
-struct RoomSnapshot;
-}
+#include "rooms/lobby/room_results.hpp"
 
 namespace Vusk::UI {
 
@@ -16,10 +13,19 @@ class RoomBridge : public Controller {
  public:
   using Controller::Controller;
 
-  void OnRoomSnapshot(const Networking::RoomSnapshot& snapshot);
+  /// Takes a copy, since showing a snapshot may change the one that the caller holds. Leaves the clock alone: the
+  /// snapshot may be a prediction, or one that is shown again.
+  void OnRoomSnapshot(Networking::RoomSnapshot snapshot);
+  /// Sets the game's clock by a reply that has just arrived.
+  void OnServerTime(std::int64_t serverNow);
+  /// The game has one look, whichever theme the server suggests.
+  void OnServerTheme(const std::string& /*theme*/) {}
   void OnRoomClosed(const std::string& message);
   void OnNetworkError(const std::string& message);
   void OnNetworkBusy(bool busy);
+
+  /// Shows the held room, whatever screen the player has gone to since.
+  void ReturnToRoom(Networking::RoomSnapshot snapshot);
   /// Leaves the room, if any, for the home screen.
   void LeaveRoom();
 
@@ -32,6 +38,17 @@ class RoomBridge : public Controller {
 
  private:
   friend class QA::Inspector;
+
+  [[nodiscard]] bool ShowsRoom(const Networking::RoomSnapshot& snapshot) const;
+  [[nodiscard]] bool ShowsFieldOf(const Networking::RoomSnapshot& snapshot) const;
+  void AdoptRoom(const Networking::RoomSnapshot& snapshot);
+  void AdoptBoard(const Networking::RoomSnapshot& snapshot);
+  void RebuildBoard();
+  void ShowLobby(const Networking::RoomSnapshot& snapshot);
+  void ShowPredicted(const Networking::RoomSnapshot& snapshot);
+  void ShowAuthoritative(const Networking::RoomSnapshot& snapshot);
+
+  RoomResults results{app};
 };
 
 }  // namespace Vusk::UI

@@ -1,0 +1,227 @@
+#include "rooms/client/session/room_session.hpp"
+
+#include "core/progress/guest_replay.hpp"
+#include "rooms/client/room_features.hpp"
+#include "rooms/lobby/room_bridge.hpp"
+
+namespace Vusk::Networking {
+namespace {
+
+constexpr double PollSeconds = 1;
+/// While a change is expected at any moment.
+constexpr double QuickPollSeconds = 0.4;
+constexpr double PollAfterFailureSeconds = 3;
+
+}  // namespace
+
+bool RoomSession::ActionBusy() const {
+  return actionBusy || rooms.moves.RunsAlone();
+}
+
+bool RoomSession::Resuming() const {
+  return Account().IsSignedIn() && !current && (pendingSession || !code.empty());
+}
+
+void RoomSession::Restore() {
+  std::optional<StoredRoomSession> session = store.Load();
+  if (session && session->accountId.empty()) {
+    Resume(*session);
+  } else {
+    pendingSession = std::move(session);
+  }
+}
+
+void RoomSession::ResumeForAccount() {
+  if (!pendingSession || !Account().IsSignedIn()) {
+    return;
+  }
+  if (pendingSession->accountId == Account().AccountId()) {
+    Resume(*pendingSession);
+  }
+  pendingSession.reset();
+}
+
+void RoomSession::Resume(const StoredRoomSession& session) {
+  code = session.code;
+  token = session.token;
+  PollNow();
+}
+
+void RoomSession::Adopt(const std::string& roomToken, const RoomSnapshot& room, const std::string& accountId) {
+  code = room.code;
+  token = roomToken;
+  store.Save({code, token, room.mode, accountId});
+  nextPoll.Postpone(QuickPollSeconds);
+}
+
+void RoomSession::Leave() {
+  if (BlockRoomDuringDeletion()) {
+    return;
+  }
+  rooms.search.CancelMatchmaking();
+  if (!code.empty()) {
+    Start(NotifyLeft(code, token));
+  }
+  ++generation;
+  code.clear();
+  token.clear();
+  current.reset();
+  pendingSession.reset();
+  actionBusy.Reset();
+  rooms.moves.ClearRoomActions();
+  store.Clear();
+  ShowBusy(false);
+}
+
+void RoomSession::Close(const std::string& message) {
+  Leave();
+  app.Bridge().OnRoomClosed(message);
+}
+
+Routine RoomSession::NotifyLeft(std::string leftCode, std::string leftToken) {
+  const std::string owner = Account().AccountId();
+  const Response response = co_await Send({.path = RoomPath(leftCode, "/leave"),
+                                           .body = "{}",
+                                           .bearer = leftToken,
+                                           .timeoutSeconds = ExtrasTimeoutSeconds});
+  rooms.client.RoomLeaveCompleted(response.success || RoomGone(response));
+  if (!owner.empty() && owner == Account().AccountId()) {
+    Account().Refresh();  // A stake may have come back.
+  }
+}
+
+RoutineOf<std::optional<Response>> RoomSession::Request(std::string path, std::optional<std::string> body,
+                                                        RoomAuth auth) {
+  const auto abandoned = [this, epoch = generation] { return generation != epoch || AccountDeletionPending(); };
+  co_await Until([this] { return !requestBusy; });
+  if (abandoned()) {
+    co_return std::nullopt;
+  }
+  const BusyFlag::Hold busy = requestBusy.Raise();
+  Response response = co_await Send({std::move(path), std::move(body), BearerFor(auth), RoomClientFeatures});
+  if (abandoned()) {
+    co_return std::nullopt;
+  }
+  if (auth == RoomAuth::Room && RoomGone(response)) {
+    Close("Комната закрыта. Создайте новую или войдите по приглашению.");
+  } else if (!response.success) {
+    nextPoll.Postpone(PollAfterFailureSeconds);
+    Report(MessageOr(response, "Нет связи с сервером. Проверим подключение ещё раз."));
+  }
+  co_return response;
+}
+
+std::string RoomSession::BearerFor(RoomAuth auth) const {
+  if (auth == RoomAuth::None) {
+    return {};
+  }
+  return auth == RoomAuth::Room ? token : Account().Bearer();
+}
+
+bool RoomSession::OnScreen() const {
+  return !current || current->mode == ModeName(app.mode);
+}
+
+void RoomSession::PollWhenDue() {
+  if (code.empty() || requestBusy || ActionBusy() || rooms.moves.Draining() || !nextPoll.Due() || !OnScreen()) {
+    return;
+  }
+  nextPoll.Postpone(current && current->status == RoomStatus::Intermission ? QuickPollSeconds : PollSeconds);
+  Start(Poll());
+}
+
+Routine RoomSession::Poll() {
+  if (const auto response = co_await Request(RoomPath(code), std::nullopt, RoomAuth::Room)) {
+    ParseSnapshot(*response);
+  }
+}
+
+void RoomSession::CatchUp() {
+  if (code.empty()) {
+    return;
+  }
+  rooms.moves.MarkUncertain();
+  PollNow();
+  if (OnScreen()) {
+    ShowBusy(true);
+  }
+}
+
+void RoomSession::Act(const std::string& type, int chipId, int revision) {
+  if (BlockRoomDuringDeletion()) {
+    return;
+  }
+  const bool duel = current && current->mode == RoomMode::Duel;
+  if (duel && type == Core::ActionType::Move) {
+    rooms.moves.EnqueueMove(chipId);
+  } else if (!rooms.moves.Empty()) {
+    Report("Дождись подтверждения последних ходов.");
+  } else if (actionBusy || !current) {
+    return;
+  } else if (duel) {
+    rooms.moves.EnqueueAuthoritativeAction(type, chipId, revision);
+  } else {
+    Start(SendAction({type, chipId, revision, current->levelIndex, host.random.NewId()}));
+  }
+}
+
+Routine RoomSession::SendAction(ActionBody action) {
+  BusyFlag::Hold busy = actionBusy.Raise();
+  ShowBusy(true);
+  if (const auto response = co_await Request(RoomPath(code, "/action"), ToJson(action), RoomAuth::Room)) {
+    ParseSnapshot(*response);
+  }
+  if (!busy.Superseded()) {
+    busy.Release();
+    ShowBusy(false);
+    PollNow();
+  }
+}
+
+void RoomSession::ParseSnapshot(const Response& response) {
+  if (!response.success) {
+    return;
+  }
+  const std::optional<RoomSnapshot> read = Parse<RoomSnapshot>(response);
+  if (const auto snapshot = UsableSnapshot(read)) {
+    Receive(*snapshot);
+    return;
+  }
+  host.log.Warning(std::string("VUSK room response: ") + (read ? "FormatError" : "JsonError"));
+  Report("Не удалось прочитать состояние комнаты.");
+}
+
+void RoomSession::Receive(const RoomSnapshot& snapshot) {
+  if (current && current->code == snapshot.code && snapshot.revision < current->revision) {
+    return;
+  }
+  const bool shown = !current || snapshot.mode == ModeName(app.mode);
+  current = snapshot;
+  if (IsFinalSnapshot(snapshot)) {
+    store.Clear();
+  }
+  rooms.moves.FollowSnapshot();
+  RefreshWalletIfStale(snapshot);
+  if (shown) {
+    const RoomSnapshot* predicted = rooms.moves.PredictedRoom();
+    app.Bridge().OnServerTime(snapshot.serverNow);
+    app.Bridge().OnRoomSnapshot(predicted ? *predicted : snapshot);
+  }
+}
+
+void RoomSession::ShowAgain() {
+  const RoomSnapshot* predicted = rooms.moves.PredictedRoom();
+  app.Bridge().ReturnToRoom(predicted ? *predicted : current.value());
+}
+
+void RoomSession::RefreshWalletIfStale(const RoomSnapshot& snapshot) const {
+  if (!snapshot.ranked || !snapshot.wallet || !SeatedAs(snapshot, Account().AccountId())) {
+    return;
+  }
+  const Core::EconomyState* known = Account().Economy();
+  if (!known || known->wallet.coins != snapshot.wallet->coins || known->wallet.hints != snapshot.wallet->hints) {
+    Account().Refresh();
+  }
+}
+
+}  // namespace Vusk::Networking

@@ -1,0 +1,16 @@
+// A room's state in words.
+#pragma once
+
+#include <string>
+
+#include "account/wire/room_snapshot.hpp"
+
+namespace Vusk::UI {
+
+/// The status line of a room that is not counting seconds down.
+std::string RoomStatusText(const Networking::RoomSnapshot& room);
+/// The seats of a classic duel or a co-op room, one a line.
+std::string SeatSummary(const Networking::RoomSnapshot& room);
+std::string StakeText(const Networking::RoomStake& stake);
+
+}  // namespace Vusk::UI
