@@ -40,7 +40,7 @@ void FrameBoard7x7(benchmark::State& state) {
   RunningGame game;
   UI::VuskApp& app = game.app;
   game.OpenBusiestBoard();
-  app.progress.Data().economy.equipped.chip = Core::CosmeticId::ChipAurora;
+  game.phone.Wear(Core::CosmeticId::ChipAurora);
   Core::BoardState other = Core::PuzzleEngine::Step(app.level, app.state, app.level.solution.front()).state;
   RoutineHandle burst;
   for ([[maybe_unused]] const auto iteration : state) {

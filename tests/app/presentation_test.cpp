@@ -87,7 +87,7 @@ TEST_F(Presentation, ABurstOutlastsAPauseAndAResizeButNotItsBoard) {
 TEST_F(Presentation, ChipsBreatheUntilMotionIsReduced) {
   Core::SaveData& save = phone.App().progress.Data();
   const Ref<Node> chip = phone.Find("Impulse")->Parent();
-  save.economy.equipped.chip = ChipPulse;
+  phone.Wear(ChipPulse);
   world.Frames();
   const Vec2 first = chip->Scale();
   world.Run(0.2);
@@ -97,6 +97,15 @@ TEST_F(Presentation, ChipsBreatheUntilMotionIsReduced) {
   world.Frames();
   EXPECT_EQ(chip->Scale(), Vec2(1, 1));
   EXPECT_EQ(chip->Find<UI::VuskGraphic>("Face")->GetColor(), phone.App().palette.chipColor);
+}
+
+TEST_F(Presentation, TheBoardWearsTheEquippedLookAndShape) {
+  phone.Wear(ChipSolar);
+  phone.Wear(ShapeHex);
+  phone.Press("Action Заново");
+  const Ref<Node> chip = phone.Find("Impulse")->Parent();
+  EXPECT_EQ(chip->Find<UI::VuskGraphic>("Face")->Shape(), UI::VuskShape::ChipHex);
+  EXPECT_TRUE(chip->Find("EpicChip chip_solar/SolarCorona"));
 }
 
 TEST_F(Presentation, APulseTooSoonAfterAnotherIsDropped) {

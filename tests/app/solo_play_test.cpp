@@ -12,12 +12,6 @@ class SoloPlay : public GameTest {
  protected:
   /// Presses the chip that wins the first level, and lets the one frame of the press pass.
   void PressWinningChip() { phone.Press("Chip " + std::to_string(phone.App().level.solution.at(0))); }
-
-  void EquipRing(const char* ring) {
-    Core::EconomyState& economy = phone.App().progress.Data().economy;
-    economy.owned.emplace_back(ring);
-    economy.equipped.ring = ring;
-  }
 };
 
 TEST_F(SoloPlay, WinsALevelOfEachMechanicThroughRealPresses) {
@@ -143,7 +137,7 @@ TEST_F(SoloPlay, ReducedMotionWinsInTheFrameOfTheTapAndSilenceIsKept) {
   settings.reducedMotion = true;
   settings.sound = false;
   settings.haptics = false;
-  EquipRing(Core::CosmeticId::RingVolcano);
+  phone.Wear(Core::CosmeticId::RingVolcano);
   phone.OpenLevel(1);
   PressWinningChip();
 
@@ -155,7 +149,7 @@ TEST_F(SoloPlay, ReducedMotionWinsInTheFrameOfTheTapAndSilenceIsKept) {
 
 TEST_F(SoloPlay, AnEquippedRingHoldsTheVictoryBackUnlessTheBoardIsLeft) {
   phone.Launch();
-  EquipRing(Core::CosmeticId::RingVolcano);
+  phone.Wear(Core::CosmeticId::RingVolcano);
   phone.OpenLevel(1);
   phone.SolveBoard();
   EXPECT_EQ(phone.audio.Names(), (std::vector<std::string>{"Tap", "Victory"}));

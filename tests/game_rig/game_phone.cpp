@@ -5,6 +5,7 @@
 #include "account/account_client.hpp"
 #include "app/shell/navigator.hpp"
 #include "base/text.hpp"
+#include "core/economy/local_economy.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
 
 namespace Vusk::Testing {
@@ -108,6 +109,14 @@ void GamePhone::OpenLevel(int id) {
   ClearCampaign(App().catalog.CampaignIndex(id).value());
   App().Navigation().LoadCampaign(id);
   world.Frames();
+}
+
+void GamePhone::Wear(const std::string& cosmeticId) {
+  Core::EconomyState& economy = App().progress.Data().economy;
+  economy.owned.push_back(cosmeticId);
+  if (!Core::LocalEconomy::Equip(economy, cosmeticId)) {
+    throw std::runtime_error("There is no cosmetic " + cosmeticId);
+  }
 }
 
 void GamePhone::SignIn(const std::string& username, const std::string& password) {

@@ -43,6 +43,8 @@ class GamePhone : public Phone {
   void ClearCampaign(int levels);
   /// Opens a campaign level, clearing those before it first.
   void OpenLevel(int id);
+  /// Gives the save in use the cosmetic and equips it.
+  void Wear(const std::string& cosmeticId);
   /// Signs in through the account client, and waits until it is idle.
   void SignIn(const std::string& username, const std::string& password);
 
