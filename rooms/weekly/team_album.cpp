@@ -28,9 +28,9 @@ void TeamAlbum::BuildTeamAlbum(const Ref<Node>& parent) {
   teamAlbumText = ui.Label(parent, "", 14, palette.muted, 24);
   BuildStampRows(ui, parent, "TeamAlbum", [this](const Ref<Node>& row, int levelIndex) {
     const auto describe = [this, levelIndex] { Toast(Describe(levelIndex)); };
-    const Ref<Node> tile =
+    teamStamps[levelIndex] =
         ui.TextButton(row, std::to_string(levelIndex + 1), describe, palette.textColor, palette.boardColor);
-    teamStamps[levelIndex] = BackgroundOf(Flex(tile));
+    Flex(teamStamps[levelIndex]);
   });
   RefreshTeamAlbum();
 }
@@ -43,7 +43,9 @@ void TeamAlbum::RefreshTeamAlbum() {
   teamAlbumText->SetText(fmt::format("{}/10 общих отметок · {}/10 идеально", album.size(),
                                      std::ranges::count_if(album, &RoomAlbumEntry::perfect)));
   for (int levelIndex = 0; levelIndex < Count(teamStamps); ++levelIndex) {
-    teamStamps[levelIndex]->SetColor(StampFill(StampOf(EntryOf(levelIndex)), palette));
+    const Stamp stamp = StampOf(EntryOf(levelIndex));
+    BackgroundOf(teamStamps[levelIndex])->SetColor(StampFill(stamp, palette));
+    CaptionOf(teamStamps[levelIndex])->SetColor(stamp == Stamp::Perfect ? PerfectStampInk : palette.textColor);
   }
 }
 

@@ -34,7 +34,7 @@ class TeamAlbum : public Controller {
   [[nodiscard]] std::string Describe(int levelIndex) const;
 
   Ref<TextLabel> teamAlbumText;
-  std::array<Ref<VuskGraphic>, Networking::WeeklyLevels> teamStamps;
+  std::array<Ref<Button>, Networking::WeeklyLevels> teamStamps;
 };
 
 }  // namespace Vusk::UI

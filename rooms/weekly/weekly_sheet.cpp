@@ -9,11 +9,10 @@ namespace Vusk::UI {
 namespace {
 
 constexpr const char* Eyebrow = "ЭКСПЕДИЦИЯ НЕДЕЛИ";
-constexpr Color PerfectInk = Hex("92712f");
 
 Color StampInk(Stamp stamp, const Palette& palette) {
   if (stamp == Stamp::Perfect) {
-    return PerfectInk;
+    return PerfectStampInk;
   }
   return stamp == Stamp::Solved ? Hex("58714d") : palette.muted;
 }
@@ -78,7 +77,7 @@ void WeeklyExpedition::BuildTaskTile(const Ref<Node>& row, const Core::Level& le
 
 void WeeklyExpedition::BuildTokenLine(const Ref<Node>& content) const {
   if (app.weeklyStore->HasToken(weekly->id)) {
-    ui.Label(content, "Памятный жетон этой недели уже получен.", 14, PerfectInk);
+    ui.Label(content, "Памятный жетон этой недели уже получен.", 14, PerfectStampInk);
   } else {
     ui.Label(content, "Десять идеальных решений дают памятный жетон недели. Обычные решения можно улучшить.", 14,
              palette.muted);

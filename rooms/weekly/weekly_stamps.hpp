@@ -4,14 +4,15 @@
 #include <functional>
 #include <string>
 
-#include "platform/scene/geometry.hpp"
 #include "platform/scene/ref.hpp"
+#include "ui/colors.hpp"
 
 namespace Vusk::UI {
 
 class Factory;
 struct Palette;
 
+inline constexpr Color PerfectStampInk = Hex("92712f");
 inline constexpr const char* TokenAlreadyOwnedText = "Памятный жетон этой недели уже в твоей коллекции.";
 
 /// From worst to best.

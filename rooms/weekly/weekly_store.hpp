@@ -21,7 +21,7 @@ struct WeeklyEvent;
 
 namespace Vusk::UI {
 
-/// Nothing counts hints any more, but the file keeps what it has.
+/// Carried through every load and save; nothing in the game reads or adds to it.
 struct WeeklyHint {
   std::string week;
   int index = 0;

@@ -1,0 +1,197 @@
+#include "rooms/race/practice_race.hpp"
+
+#include <set>
+
+#include "app/menus/modes_menu.hpp"
+#include "app/play/board_play.hpp"
+#include "app/shell/navigator.hpp"
+#include "base/lists.hpp"
+#include "base/record.hpp"
+#include "core/puzzle/puzzle_engine.hpp"
+#include "rooms/race/race_hud.hpp"
+#include "tests/game_rig/game_test.hpp"
+
+namespace Vusk::Testing {
+namespace {
+
+using Core::PuzzleEngine;
+
+class PracticeRaceTest : public GameTest {
+ protected:
+  void PressStart(const char* strength) {
+    app.Modes().OpenRaceChoices();
+    phone.PressText("Тренировка");
+    phone.PressText(strength);
+    phone.PressText("Начать гонку");
+  }
+
+  void StartRace(const char* strength = "Обычный") {
+    PressStart(strength);
+    phone.WaitForText("Поле 1 из 12");
+  }
+
+  void SolveFields(int count) {
+    for (int field = 0; field < count; ++field) {
+      phone.SolveBoard();
+    }
+  }
+
+  /// As after a long sleep: a single frame sees all of that time pass.
+  void Skip(double seconds) {
+    const double usual = std::exchange(world.frameSeconds, seconds);
+    world.Frames();
+    world.frameSeconds = usual;
+  }
+
+  UI::VuskApp& app = phone.Launch();
+  UI::PracticeRace& practice = app.Practice();
+};
+
+TEST_F(PracticeRaceTest, TheBotKeepsThePaceAndMakesTheMistakesOfItsStrength) {
+  const struct {
+    const char* strength;
+    double cadence;
+    std::vector<int> mistakeFields;
+  } cases[] = {{"Спокойный", 1.8, {1, 4, 7, 10}}, {"Обычный", 1.25, {4, 9}}, {"Точный", 0.8, {}}};
+  for (const auto& [strength, cadence, mistakeFields] : cases) {
+    SCOPED_TRACE(strength);
+    StartRace(strength);
+    const UI::RacerProgress& bot = practice.Bot().Progress();
+    for (int field = 0; field < 12; ++field) {
+      const int movesBefore = bot.totalMoves;
+      phone.WaitFor("the bot's next field", [&] { return bot.completed > field; });
+      const int wasted = bot.totalMoves - movesBefore - Core::RaceGenerator::Pars[field];
+      // A restart, after a wrong tap where the field has one.
+      EXPECT_TRUE(Contains(mistakeFields, field) ? wasted == 1 || wasted == 2 : wasted == 0) << "field " << field;
+    }
+    const double planned = bot.totalMoves * cadence + 11 * 0.8;
+    EXPECT_GE(bot.elapsedMs / 1000.0, planned - 0.01);
+    EXPECT_LE(bot.elapsedMs / 1000.0, planned + bot.totalMoves * world.frameSeconds + 0.01);
+    EXPECT_EQ(phone.TextOf("OtherTrack/Completed"), "12/12");
+    EXPECT_EQ(phone.TextOf("RaceLead"), "Соперник на финише · твой итог ещё впереди");
+    EXPECT_EQ(phone.SheetKind(), "");
+    phone.Back();
+  }
+}
+
+TEST_F(PracticeRaceTest, AnEarlyFinisherWaitsForTheBotAndWinsNothingButTheRace) {
+  const std::string saveBefore = ToJson(app.progress.Data());
+  StartRace("Точный");
+  SolveFields(12);
+  EXPECT_EQ(phone.TextOf("GameStatus"), "Ты на финише. Итог — после соперника или лимита.");
+  EXPECT_FALSE(app.CanPlay());
+  EXPECT_EQ(phone.SheetKind(), "");
+  const std::string finishTime = phone.TextOf("OwnTrack/PlayerElapsed");
+
+  phone.WaitForSheet("race-final");
+  EXPECT_TRUE(phone.Shows("Победа в гонке!")) << "equal moves, less time";
+  EXPECT_TRUE(phone.Shows("30 ходов · " + finishTime));
+  EXPECT_EQ(phone.TextOf("RaceLead"), "Твоя победа · гонка завершена");
+  EXPECT_EQ(ToJson(app.progress.Data()), saveBefore);
+
+  phone.PressText("На главную");
+  EXPECT_TRUE(app.IsSolo());
+  EXPECT_FALSE(app.gameVisible);
+}
+
+TEST_F(PracticeRaceTest, ARestartCostsAMoveAndWithItTheRaceAgainstTheExactBot) {
+  StartRace("Точный");
+  SolveFields(6);
+  EXPECT_EQ(phone.TextOf("GameStatus"), "Поле решено. Следующее через мгновение…");
+  practice.RestartRace();
+  EXPECT_EQ(app.Race().RaceTotalMoves(), 9) << "no restart between fields";
+
+  phone.WaitForText("Поле 7 из 12");
+  phone.WaitFor("the next field", [&] { return app.CanPlay(); });
+  phone.TapChip(app.level.solution.front());
+  app.Play().Undo();
+  phone.PressText("Заново · +1 ход");
+  EXPECT_EQ(app.moves, 2);
+  EXPECT_EQ(phone.TextOf("OwnMoves"), "11");
+  EXPECT_EQ(app.state, PuzzleEngine::Initial(app.level));
+
+  SolveFields(6);
+  phone.WaitForSheet("race-final");
+  EXPECT_TRUE(phone.Shows("Бот взял эту гонку"));
+  EXPECT_TRUE(phone.Shows("32 хода · "));
+}
+
+TEST_F(PracticeRaceTest, TheTimeLimitGivesTheRaceToWhoeverAloneHasFinished) {
+  const struct {
+    int fieldsSolved;
+    double secondsForTheBot;
+    const char* title;
+  } cases[] = {{0, 0, "Ничья"}, {12, 0, "Победа в гонке!"}, {0, 90, "Бот взял эту гонку"}};
+  for (const auto& [fieldsSolved, secondsForTheBot, title] : cases) {
+    StartRace("Спокойный");
+    SolveFields(fieldsSolved);
+    world.Run(secondsForTheBot);
+    Skip(599.5 - practice.Standing().elapsedMs / 1000.0);
+    EXPECT_EQ(phone.TextOf("RaceClock"), "0:01");
+    EXPECT_EQ(phone.SheetKind(), "");
+
+    world.Run(1);
+    EXPECT_EQ(app.sheets.Headline()->Text(), title);
+    EXPECT_TRUE(phone.Shows("Лимит времени истёк."));
+    EXPECT_EQ(phone.TextOf("RaceClock"), "10:00.0");
+    phone.PressText("На главную");
+  }
+}
+
+TEST_F(PracticeRaceTest, AWinningTapStillSlidingAtTheLimitDoesNotCount) {
+  StartRace();
+  Skip(599.95 - practice.Standing().elapsedMs / 1000.0);
+  app.Play().TapChip(app.level.solution.front());
+  phone.WaitForSheet("race-final");
+  ASSERT_TRUE(app.animating);
+
+  world.Run(3);
+  EXPECT_EQ(phone.SheetKind(), "race-final");
+  EXPECT_EQ(app.Race().RaceCompleted(), 0);
+}
+
+TEST_F(PracticeRaceTest, NoBoardComesTwiceEvenFromTheSameSeed) {
+  std::set<std::string> boards;
+  const SeededRandom sameSeed = phone.random;
+  for (int race = 0; race < 2; ++race) {
+    phone.random = sameSeed;
+    StartRace();
+    for (const Core::Level& field : practice.Levels()) {
+      boards.insert(PuzzleEngine::Canonical(field));
+    }
+    phone.Back();
+  }
+  EXPECT_EQ(boards.size(), 24);
+}
+
+TEST_F(PracticeRaceTest, GoingHomeDropsTheGenerationButClosingItsSheetDoesNot) {
+  phone.pool.held = true;
+  PressStart("Обычный");
+  ASSERT_EQ(phone.SheetKind(), "race-generating");
+  app.Navigation().ShowHome();
+  phone.pool.held = false;
+  world.Run(1);
+  EXPECT_FALSE(app.gameVisible);
+  EXPECT_FALSE(phone.files.Exists(app.progress.SavePath() + ".race-history.json"));
+
+  phone.pool.held = true;
+  PressStart("Обычный");
+  phone.Back();
+  phone.pool.held = false;
+  phone.WaitForText("Поле 1 из 12");
+}
+
+TEST_F(PracticeRaceTest, TheTrackShowsSolvedCurrentAndUnreachedFieldsAlsoAfterAResize) {
+  StartRace();
+  SolveFields(2);
+  phone.Resize(430, 932);
+  const auto colorOf = [&](const char* field) { return phone.Find(field)->Get<UI::VuskGraphic>()->GetColor(); };
+  EXPECT_FALSE(phone.Find("OwnTrack/Field 2/Unsolved"));
+  EXPECT_TRUE(phone.Find("OwnTrack/Field 3/Unsolved"));
+  EXPECT_EQ(colorOf("OwnTrack/Field 3"), colorOf("OwnTrack/Field 2"));
+  EXPECT_NE(colorOf("OwnTrack/Field 4"), colorOf("OwnTrack/Field 3"));
+  EXPECT_EQ(phone.TextOf("OtherTrack/PlayerName"), "БОТ");
+}
+
+}  // namespace
+}  // namespace Vusk::Testing
