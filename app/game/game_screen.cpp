@@ -42,6 +42,7 @@ void GameScreen::BuildGameScreen() {
   }
   BuildBoardSpace();
   messageText = ui.Label(app.shell, "", 13, palette.muted, 34)->SetAlign(Align::MiddleCentre).SetTruncate();
+  messageText->SetLineSpacing(0.9F);  // At the full spacing a second line would not fit, and be dropped.
   messageText->GetNode().SetName("GameStatus");
 
   const Ref<Node> actions = ui.Row(app.shell, "GameActions", ToolHeight, 8);

@@ -70,6 +70,7 @@ TEST_F(RoomRaceTest, FewerMovesBeatTheFasterRacer) {
   anna.PressText("Заново · +1 ход");
   SolveAllFields(anna);
   anna.WaitForText("Ты на финише · ждём итог соперника");
+  EXPECT_TRUE(anna.Find("GameStatus")->Get<TextLabel>()->DrawnLines().back().ends_with("ходы и время."));
   EXPECT_EQ(anna.SheetKind(), "");
 
   SolveAllFields(boris);
