@@ -10,6 +10,10 @@ namespace Vusk::UI {
 
 /// Fast at first, then settling. The progress is held between 0 and 1.
 float EaseOutCubic(float progress);
+/// The same, more gently.
+float EaseOutQuad(float progress);
+/// A sine moved into 0 to 1, for whatever pulses.
+float Wave(double phase);
 
 /// Calls `pose` now and in every frame with the seconds that have passed, last with exactly `seconds`. Ends as soon as
 /// the subject is destroyed, so `pose` may rely on it.

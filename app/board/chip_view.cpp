@@ -4,6 +4,7 @@
 #include "core/economy/economy_state.hpp"
 #include "ui/behaviours/epic_chip_visual.hpp"
 #include "ui/placement.hpp"
+#include "ui/tween.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -11,11 +12,6 @@ namespace {
 /// The face's diameter as a share of the cell.
 constexpr float FaceShare = 0.72F;
 constexpr Color HintedRing = Hex("fff7e6");
-
-/// A sine moved into 0 to 1.
-float Wave(double phase) {
-  return static_cast<float>(std::sin(phase) + 1) / 2;
-}
 
 }  // namespace
 

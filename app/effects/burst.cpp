@@ -22,11 +22,6 @@ float Swell(float progress) {
   return std::sin(Pi * Clamp01(progress));
 }
 
-float EaseOutQuad(float progress) {
-  const float left = 1 - Clamp01(progress);
-  return 1 - left * left;
-}
-
 float SmoothEnvelope(float time, float attack, float end) {
   return std::pow(Clamp01(1 - time / end), 0.7F) * SmoothStep(0, 1, time / attack);
 }

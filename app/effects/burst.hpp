@@ -36,7 +36,6 @@ Node& SetEffectAlpha(const Ref<VuskGraphic>& part, float alpha);
 float Flash(float elapsed, float attack, float decay);
 /// From 0 up to 1 and back to 0 as the progress goes from 0 to 1.
 float Swell(float progress);
-float EaseOutQuad(float progress);
 /// Rises smoothly over `attack` seconds and has faded by `end`.
 float SmoothEnvelope(float time, float attack, float end);
 

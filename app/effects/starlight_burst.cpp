@@ -1,5 +1,7 @@
 #include "app/effects/starlight_burst.hpp"
 
+#include "ui/tween.hpp"
+
 namespace Vusk::UI {
 namespace {
 

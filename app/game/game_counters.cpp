@@ -7,6 +7,7 @@
 #include "app/play/victory_sheet.hpp"
 #include "app/screen_kit.hpp"
 #include "base/text.hpp"
+#include "core/puzzle/level_rules.hpp"
 #include "cups/cup/cup_screen.hpp"
 #include "cups/storm/storm_board.hpp"
 #include "player/wallet/player_wallet.hpp"
@@ -114,8 +115,7 @@ const char* GameScreen::SoloMessage() const {
   if (app.hintChip >= 0) {
     return HintShownMessage;
   }
-  const bool marked = std::ranges::any_of(app.level.chips, [](const Core::Chip& chip) { return chip.mark != 0; });
-  return marked ? "Символы фишек и гнёзд должны совпасть." : "Все фишки должны оказаться в кольцах.";
+  return Core::HasMarks(app.level) ? "Символы фишек и гнёзд должны совпасть." : "Все фишки должны оказаться в кольцах.";
 }
 
 }  // namespace Vusk::UI

@@ -1,12 +1,11 @@
 #include "app/home/home_hero.hpp"
 
-#include <cmath>
-
+#include "app/game/stars.hpp"
 #include "app/menus/campaign_sheet.hpp"
-#include "app/menus/level_tile.hpp"
 #include "app/screen_kit.hpp"
 #include "app/shell/navigator.hpp"
 #include "ui/behaviours/press_feedback.hpp"
+#include "ui/tween.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -41,7 +40,7 @@ void HomeHero::Pulse() {
     return;
   }
   const bool still = app.ReducedMotion();
-  const float phase = still ? 0.5F : static_cast<float>(std::sin(1.85 * host.Time()) + 1) / 2;
+  const float phase = still ? 0.5F : Wave(1.85 * host.Time());
   homePulseFeedback->ambientScale = still ? 1 : 0.985F + 0.055F * phase;
   homeGlow->SetAlpha(0.16F + 0.32F * phase).GetNode().SetScale(1 + 0.075F * phase);
   homeOrbit->SetAlpha(0.12F + 0.14F * phase).GetNode().SetScale(1 + 0.04F * phase);
@@ -89,7 +88,7 @@ void HomeHero::DrawResults(float diameter) {
   const Core::Level& level = app.Navigation().HomeLevel();
   const int stars = CompletionStars(app.progress.Best(level.id), level.par);
   const float stageBottom = -0.52F * diameter;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < MaxStars; ++i) {
     ui.Graphic(homeHero, "StageStar", VuskShape::Star, i < stars ? palette.accent : palette.lineColor, 12,
                {20 * (i - 1), stageBottom + 22});
   }

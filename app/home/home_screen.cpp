@@ -19,10 +19,6 @@
 #include "player/wallet/player_wallet.hpp"
 
 namespace Vusk::UI {
-namespace {
-
-
-}  // namespace
 
 void HomeScreen::BuildHomeScreen() {
   BuildHeader();

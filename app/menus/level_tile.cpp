@@ -6,7 +6,6 @@ namespace Vusk::UI {
 namespace {
 
 constexpr float TileHeight = 62;
-constexpr int MaxStars = 3;
 
 struct TileColors {
   Color fill;
@@ -23,10 +22,6 @@ TileColors UsualColors(const Palette& palette, bool visited, bool open) {
 }
 
 }  // namespace
-
-int CompletionStars(std::optional<int> moves, int par) {
-  return moves && *moves >= 0 ? Core::ProgressStore::Stars(*moves, par) : 0;
-}
 
 Ref<Node> BuildTileRow(const VuskApp& app, const Ref<Node>& parent, std::string name) {
   return app.ui.Row(parent, std::move(name), TileHeight, 4);

@@ -4,14 +4,12 @@
 #include <optional>
 
 #include "app/controller.hpp"
+#include "app/game/stars.hpp"
 #include "core/puzzle/level.hpp"
 
 namespace Vusk::UI {
 
 inline constexpr int TilesPerRow = 5;
-
-/// The stars of a result; none without one.
-int CompletionStars(std::optional<int> moves, int par);
 
 /// A row for TilesPerRow tiles.
 Ref<Node> BuildTileRow(const VuskApp& app, const Ref<Node>& parent, std::string name);

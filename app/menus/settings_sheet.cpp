@@ -10,6 +10,7 @@
 #include "app/store/store_update_check.hpp"
 #include "player/shop/shop_sheet.hpp"
 #include "player/wallet/gift_sheet.hpp"
+#include "player/wallet/player_wallet.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -96,7 +97,7 @@ void SettingsSheet::BuildSkinCell(const Ref<Node>& row, const std::string& skin,
   Element(cell).SetPreferredWidth(0);  // Equal columns, however long the names are.
   const auto press = [this, skin, unlocked] { unlocked ? ChooseSkin(skin) : ExplainLockedSkin(skin); };
   const Ref<Node> button = Height(ui.TextButton(cell, "", press, palette.textColor, Color::Clear), 48);
-  SampleChip(ui, button, skin, 44, "", Core::CosmeticId::ChipClassic);
+  SampleChip(ui, button, skin, 44, app.Wallet().EquippedChipShape(), Core::CosmeticId::ChipClassic);
   if (!unlocked) {
     const auto badge = ui.Graphic(button, "SkinLockBadge", VuskShape::Circle, Hex("f4e8c4"), 21, {18, -14});
     ui.Graphic(badge, "SkinLock", VuskShape::Lock, Hex("26343c"), 12);

@@ -2,6 +2,7 @@
 
 #include "app/effects/ring_effects.hpp"
 #include "app/feedback/game_sounds.hpp"
+#include "app/game/stars.hpp"
 #include "app/screen_kit.hpp"
 #include "player/quests/daily_quests.hpp"
 #include "player/rewards/reward_receipts.hpp"
@@ -62,9 +63,7 @@ SoloVictory::Standing SoloVictory::CurrentStanding() const {
       standing.medals.insert(medal.id);
     }
   }
-  if (const auto best = app.progress.Best(app.level.id)) {
-    standing.stars = Core::ProgressStore::Stars(*best, app.level.par);
-  }
+  standing.stars = CompletionStars(app.progress.Best(app.level.id), app.level.par);
   return standing;
 }
 

@@ -1,6 +1,7 @@
 #include "app/play/victory_sheet.hpp"
 
 #include "app/game/moves_label.hpp"
+#include "app/game/stars.hpp"
 #include "app/play/board_play.hpp"
 #include "app/screen_kit.hpp"
 #include "app/shell/navigator.hpp"
@@ -8,8 +9,6 @@
 
 namespace Vusk::UI {
 namespace {
-
-constexpr int MaxStars = 3;
 
 const char* Eyebrow(const Win& win) {
   if (win.kind == VictoryKind::RoomStage) {

@@ -78,7 +78,7 @@ Routine CosmeticPreview::AnimatePreview(Sample sample) {
 
 void CosmeticPreview::PoseChip(const Sample& sample, float elapsed) const {
   const bool still = app.ReducedMotion();
-  const float pulse = still ? 0.5F : (std::sin(2.3F * elapsed) + 1) / 2;
+  const float pulse = still ? 0.5F : Wave(2.3 * elapsed);
   if (!sample.ringEffect.empty()) {
     const float slide = still ? 1 : InverseLerp(SlideBegins, SlideEnds, Repeat(elapsed, CycleSeconds));
     sample.chip->SetPosition(Lerp(SlideStart, RingPosition, EaseOutCubic(slide)));

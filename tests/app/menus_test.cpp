@@ -66,6 +66,13 @@ TEST_F(Menus, SettingsSurviveAKillAndALockedSkinOnlyExplainsItself) {
   EXPECT_EQ(phone.SheetKind(), "");
 }
 
+TEST_F(Menus, SkinSamplesWearTheEquippedShape) {
+  phone.Launch();
+  phone.Wear(Core::CosmeticId::ShapeHex);
+  phone.Press("IconButton Settings");
+  EXPECT_EQ(phone.Find("ChipPreview mint/Face")->Get<UI::VuskGraphic>()->Shape(), UI::VuskShape::ChipHex);
+}
+
 TEST_F(Menus, GuestSeesPracticeMedalsAndLockedAlbums) {
   const UI::VuskApp& app = phone.Launch();
   phone.ClearCampaign(30);

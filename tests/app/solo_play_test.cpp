@@ -73,6 +73,7 @@ TEST_F(SoloPlay, UndoAfterAWinReopensTheBoard) {
 
 TEST_F(SoloPlay, ATapThatChangesNothingIsNoMove) {
   const UI::VuskApp& app = phone.Launch();
+  world.Run(1);  // Start-up has its own toast for the missing server.
   const Core::Level apart{.id = 1, .size = 3, .chips = {{{0, 0}, 1}, {{2, 2}, 2}}, .goals = {{0, 1}, {2, 1}}};
   app.Navigation().PlaySolo(apart);
   phone.TapChip(1);

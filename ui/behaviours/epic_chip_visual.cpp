@@ -6,6 +6,7 @@
 #include "core/economy/economy_state.hpp"
 #include "ui/colors.hpp"
 #include "ui/placement.hpp"
+#include "ui/tween.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -91,7 +92,7 @@ void EpicChipVisual::LateUpdate(const FrameTime& time) {
   }
   const bool animated = !(reducedMotion && reducedMotion());
   const double seconds = animated ? time.now : 0;
-  const auto wave = static_cast<float>(std::sin(2.1 * seconds) + 1) / 2;
+  const float wave = Wave(2.1 * seconds);
   IsSolar() ? AnimateSolar(seconds, wave) : AnimateVoid(seconds, wave);
   AnimateOrbit(seconds, animated);
 }

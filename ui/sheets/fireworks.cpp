@@ -3,6 +3,7 @@
 #include "platform/host/waits.hpp"
 #include "ui/factory.hpp"
 #include "ui/placement.hpp"
+#include "ui/tween.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -23,8 +24,7 @@ struct Spark {
 
   void ShowAt(float seconds) const {
     const float flown = Clamp01((seconds - delay) / SparkSeconds);
-    const float left = 1 - flown;
-    dot->SetAlpha(left).GetNode().SetPosition(origin + travel * (1 - left * left) + Vec2(0, -24 * flown * flown));
+    dot->SetAlpha(1 - flown).GetNode().SetPosition(origin + travel * EaseOutQuad(flown) + Vec2(0, -24 * flown * flown));
   }
 };
 
