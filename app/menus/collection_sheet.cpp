@@ -35,6 +35,11 @@ void CollectionSheet::OpenMedals() {
   sheets.FitOverlay();
 }
 
+void CollectionSheet::OpenServerMedals() {
+  showPracticeMedals = false;
+  OpenMedals();
+}
+
 void CollectionSheet::BuildMedalSource(const Ref<Node>& parent) {
   const Ref<Node> row = ui.Row(parent, "MedalSource", 40, 5);
   for (const bool practice : {false, true}) {

@@ -12,6 +12,8 @@ class CollectionSheet : public Controller {
 
   void OpenAlbums();
   void OpenMedals();
+  /// The medals that the server has confirmed, whichever source was chosen before.
+  void OpenServerMedals();
 
  private:
   void BuildMedalSource(const Ref<Node>& parent);

@@ -1,13 +1,38 @@
 #include "player/account/account_sheet.hpp"
 
+#include "account/account_client.hpp"
+#include "app/screen_kit.hpp"
+#include "player/account/privacy_link.hpp"
+#include "player/social/rankings_sheet.hpp"
+#include "player/wallet/player_wallet.hpp"
+
 namespace Vusk::UI {
 
 void AccountSheet::OpenAccount() {
-  // TODO
+  form.RememberTyped();
+  const Networking::AccountIdentity* identity = app.HasAccount() ? app.Account().Account() : nullptr;
+  const Ref<Node> content = sheets.Open(Kind, "ПРОФИЛЬ И ОБЛАКО", identity ? identity->name : "Твои результаты с тобой");
+  accountStatusText = ui.Label(content, app.Account().Status(), 14, palette.muted);
+  if (identity) {
+    page.Build(content, *identity);
+  } else {
+    form.Build(content);
+  }
+  BuildPrivacyLink(ui, host, content);
+  sheets.FitOverlay();
 }
 
 void AccountSheet::OnAccountStateChanged() {
-  // TODO
+  app.Wallet().RefreshEconomyUi();
+  deletion.UpdateAccountDeletionForm();
+  if (form.IsShown() && !app.HasAccount()) {
+    accountStatusText->SetText(app.Account().Status());
+    form.FollowClient();
+    sheets.FitOverlay();
+  } else {
+    sheets.Rebuild(Kind, [this] { OpenAccount(); });
+  }
+  sheets.Rebuild(RankingsSheet::Kind, [this] { app.Rankings().BuildRankings(); });
 }
 
 }  // namespace Vusk::UI

@@ -127,9 +127,7 @@ void SaveSwitcher::OnCloudVerified(const AccountProgression& progression) {
   if (!app.gameVisible) {
     app.Shell().BuildShell();
   }
-  if (sheets.IsOpen("medals")) {
-    app.Collections().OpenMedals();
-  }
+  sheets.Rebuild("medals", [this] { app.Collections().OpenMedals(); });
 }
 
 void SaveSwitcher::FollowUpRegistration() {
