@@ -142,7 +142,8 @@ void StormBoard::RenderHeadings() const {
   const GameScreen& game = app.Game();
   const StormState& run = Run();
   const bool hard = run->path == StormPath::Hard;
-  game.kickerText->SetText(fmt::format("ШТОРМ · СЕКТОР {}/{}", run->forkIndex + 1LL, run.StormForkCount()));
+  game.kickerText->SetWrap(false).SetText(
+      fmt::format("ШТОРМ · СЕКТОР {}/{}", run->forkIndex + 1LL, run.StormForkCount()));
   game.titleText->SetText(
       fmt::format("{} · {}/{}", hard ? "Рискованный путь" : "Тихая тропа", run->puzzleIndex + 1LL, hard ? 2 : 3));
   game.subtitleText->SetText(fmt::format("Жизни {}/3 · решено {}{}", run->lives, run->completed, CleanlinessNote(run)));

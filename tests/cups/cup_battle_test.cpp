@@ -1,0 +1,189 @@
+#include "tests/cups/featured_test.hpp"
+#include "tests/server_rig/taps.hpp"
+
+namespace Vusk::Testing {
+namespace {
+
+using namespace Networking;
+using CupBattle = CupTest;
+
+TEST_F(CupBattle, OnePlayerWinsACupAgainstBotsFromTheBidToTheResult) {
+  EnterAndBid(800);
+  SkipToBracket();
+  for (const std::string stage : {"1/8", "1/4", "1/2", "final"}) {
+    SkipToFight();
+    EXPECT_EQ(anna.TextOf("CupMyMatch"), "Раунд 1/16");
+    GiveOrder({"Удар"});
+    EXPECT_EQ(anna.TextOf("CupLastActions"), "Твой приказ: удар 30 · центр");
+    hall.FellOpponentOf(player);
+    SkipToReveal();
+    WaitForNode("StrikeImpulse 0");
+    WatchReveal();
+    // The bots of the other pairs fight on.
+    while (Cup().Is(CupStatus::Fighting)) {
+      EXPECT_TRUE(anna.Shows("Победитель: anna")) << stage;
+      SkipTo(App().ServerNow() + 18000);
+    }
+  }
+  EXPECT_EQ(anna.TextOf("CupChampion"), "Победа! Ты чемпион Кубка маяков");
+  EXPECT_TRUE(anna.Shows("Тебе начислено: 800 монет."));
+  EXPECT_EQ(App().Account().Economy()->wallet, (Core::WalletBalance{Coins, Hints - 5}));
+  EXPECT_GE(TimesHeard("CupStrike"), 4);
+  EXPECT_EQ(TimesHeard("CupVictory"), 4);
+
+  const std::string won = Cup()->id;
+  anna.Press("CupNext");
+  WaitForNode("CupBidSend");
+  EXPECT_NE(Cup()->id, won);
+}
+
+TEST_F(CupBattle, ARoundIsReplayedStepByStepAndOnce) {
+  const TestPlayer rival = MeetRival();
+  hall.Order(rival, CupOrderType::Move, 0, 2);
+  GiveOrder({"Фокус"});
+  SkipTo(Cup().MyCupMatch()->roundEndsAt - 4000);
+  anna.WaitForText("Разбор хода");
+  EXPECT_EQ(TimesHeard("CupCountdown"), 3);
+  const float foeFrom = anna.Find("OpponentPosition")->AnchorMin().x;
+  WaitForNode("FocusCrystal");
+  EXPECT_GT(anna.Find("OpponentPosition")->AnchorMin().x, foeFrom + 0.1F);
+  WaitForNode("EnergyGainGlow");
+  WatchReveal();
+  EXPECT_EQ(TimesHeard("CupRound"), 1);
+  EXPECT_EQ(anna.TextOf("CupLastActions"), "Вы: фокус +1 · соперник: манёвр · правая");
+
+  hall.Order(rival, CupOrderType::Shield);
+  anna.PressText("Удар");
+  EXPECT_FALSE(anna.Enabled("Button Левая"));
+  EXPECT_FALSE(anna.Enabled("Button 3 эн. · 90"));
+  GiveOrder({"Правая", "2 эн. · 60"});
+  anna.audio.played.clear();
+  SkipToReveal();
+  WaitForNode("ShieldMaterialization");
+  WaitForNode("StrikeImpulse 0");
+  EXPECT_EQ(anna.TextOf("CupFoeHud"), "rival14 · 150/150");
+  WaitForNode("DamagePopup");
+  EXPECT_EQ(anna.TextOf("DamagePopup"), "−30");
+  EXPECT_EQ(anna.TextOf("CupFoeHud"), "rival14 · 120/150");
+  EXPECT_TRUE(anna.Shows("Поглощено 30"));
+  WaitForNode("ShieldEnergyCrystal");
+  WatchReveal();
+  for (const auto& [cue, times] : {std::pair("CupShield", 2), {"CupStrike", 1}, {"CupHit", 1}, {"CupFocus", 1}}) {
+    EXPECT_EQ(TimesHeard(cue), times) << cue;
+  }
+  EXPECT_EQ(anna.Find("CupScreenEffects")->ChildCount() + anna.Find("CupScreenCaptions")->ChildCount(), 0);
+  EXPECT_EQ(anna.TextOf("CupDraftOrder"), "Фокус: +1 энергия (максимум 3)");
+  EXPECT_FALSE(anna.Enabled("Button Удар")) << "with no energy left";
+}
+
+TEST_F(CupBattle, APauseEndsTheReplayAndItIsNotTakenUpAgain) {
+  MeetRival();
+  GiveOrder({"Удар"});
+  SkipToReveal();
+  WaitForNode("StrikeImpulse 0");
+  anna.Pause();
+  anna.Resume();
+  world.Frames();
+  EXPECT_FALSE(anna.Find("StrikeImpulse 0"));
+  EXPECT_EQ(anna.TextOf("CupFoeHud"), "rival14 · 120/150");
+  WatchReveal();
+  EXPECT_EQ(TimesHeard("CupHit"), 0);
+}
+
+TEST_F(CupBattle, ReducedMotionKeepsTheCaptionsAndDropsWhatFlies) {
+  App().progress.Data().reducedMotion = true;
+  MeetRival();
+  GiveOrder({"Удар"});
+  SkipToReveal();
+  anna.WaitFor("the hit", [&] {
+    EXPECT_FALSE(anna.Find("StrikeImpulse 0") || anna.Find("ImpactShard 0") || anna.Find("EnergySpiralParticle 0"));
+    return static_cast<bool>(anna.Find("DamagePopup"));
+  });
+  const Vec2 position = anna.Find("DamagePopup")->Position();
+  world.Run(0.5);
+  EXPECT_EQ(anna.Find("DamagePopup")->Position(), position);
+}
+
+TEST_F(CupBattle, TheControlsCloseByTheClockWithoutASnapshot) {
+  MeetRival();
+  anna.network.unplugged = true;
+  SkipTo(Cup().MyCupMatch()->roundEndsAt - 500);
+  EXPECT_TRUE(anna.Enabled("CupOrderSubmit"));
+  world.Run(0.5);
+  EXPECT_FALSE(anna.Enabled("CupOrderSubmit"));
+  EXPECT_FALSE(anna.Enabled("Button Щит"));
+}
+
+TEST_F(CupBattle, ADrawGoesToATieBreakThatTheFasterSolverWins) {
+  MeetRival();
+  anna.Press("CupShowBracket");
+  SkipTo(Cup()->stageStartsAt + 16 * 18000);
+  WaitForNode("CupTieField");
+  EXPECT_EQ(anna.SheetKind(), "");
+  EXPECT_TRUE(anna.Shows("Тай-брейк · реши задачу · 0:45"));
+
+  const Core::BoardState start = App().state;
+  anna.MakeMove();
+  WaitForConfirmation();
+  world.Frames();
+  anna.Press("CupTieReset");
+  WaitForConfirmation();
+  EXPECT_EQ(App().state, start);
+
+  anna.SolveBoard();
+  anna.WaitForText("Победитель: anna");
+  EXPECT_EQ(TimesHeard("CupVictory"), 1);
+}
+
+TEST_F(CupBattle, TieBreakMovesSurviveALostReplyAndARestartAndCountOnce) {
+  MeetRival();
+  hall.StartTieBreakOf(player);
+  WaitForNode("CupTieField");
+  anna.network.FailAlways("/order", Fault::LoseReply());
+  for (const int chipId : WastedTaps(App().level, App().state, 2)) {
+    anna.TapChip(chipId);
+  }
+  EXPECT_FALSE(anna.Enabled("CupTieReset"));
+  const Core::BoardState seen = App().state;
+
+  CrashAndRestart();
+  WaitForConfirmation();
+  EXPECT_EQ(hall.Self(player).tieMoves, 2);
+  EXPECT_EQ(hall.Self(player).tieBoard, seen);
+}
+
+TEST_F(CupBattle, ATieBreakWaitsForABoardThatCanBeDrawnAndThenShowsIt) {
+  MeetRival();
+  hall.StartTieBreakOf(player);
+  const std::function<void(CupMatch&)> spoilers[] = {
+      [](CupMatch& match) { match.tiePlayers.clear(); },
+      [](CupMatch& match) { match.tieLevel = Core::Level{.size = 100000}; },
+  };
+  for (const auto& spoil : spoilers) {
+    EditCups([&](CupSnapshot& cup) { std::ranges::for_each(cup.bracket, spoil); });
+    anna.WaitForText("Подключаем задачу тай-брейка…", 2);
+    EXPECT_FALSE(App().CanPlay());
+    EditCups([](CupSnapshot&) {});
+    anna.WaitFor("the board", [&] { return anna.Find("CupTieField") && App().CanPlay(); }, 2);
+  }
+}
+
+TEST_F(CupBattle, StagesAndLanesOutOfRangeAreClamped) {
+  MeetRival();
+  EditCups([](CupSnapshot& cup) {
+    cup.stage = -40;
+    cup.self->allowedStrikeLanes = {9};
+    for (CupMatch& match : cup.bracket) {
+      match.fighters[0].lane = -7;
+      match.fighters[1].lane = 9;
+    }
+  });
+  world.Run(1.5);
+  anna.PressText("Удар");
+  EXPECT_TRUE(anna.Shows("завершено 0/8"));
+  EXPECT_EQ(anna.TextOf("CupDraftOrder"), "Удар: правая · 1 энергии");
+  EXPECT_GT(anna.Find("YourPosition")->AnchorMin().x, 0);
+}
+
+}  // namespace
+}  // namespace Vusk::Testing

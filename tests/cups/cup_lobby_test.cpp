@@ -1,0 +1,156 @@
+#include "tests/cups/featured_test.hpp"
+
+namespace Vusk::Testing {
+namespace {
+
+using namespace Networking;
+using CupLobby = CupTest;
+
+TEST_F(CupLobby, RefusesHopelessBidsAndChargesTheEntryFeeOnce) {
+  EnterCup();
+  EXPECT_EQ(anna.Find("CupBidAmount")->Get<InputField>()->Text(), "500");
+  const struct {
+    const char* amount;
+    const char* refusal;
+  } cases[] = {{"0", "Введи сумму от 1 до доступного баланса."},
+               {"499", "Первая ставка — от 500 монет."},
+               {"9999999999", "Введи сумму от 1 до доступного баланса."}};
+  for (const auto& [amount, refusal] : cases) {
+    anna.Fill("CupBidAmount", amount);
+    anna.Press("CupBidSend");
+    EXPECT_EQ(anna.ToastText(), refusal) << amount;
+    EXPECT_EQ(anna.SheetKind(), "");
+  }
+
+  PressBid(500);
+  anna.WaitForText("Вход оплачен");
+  anna.PressText("Ва-банк");
+  anna.Press("CupBidSend");
+  EXPECT_TRUE(anna.Shows("Общая ставка станет 2000."));
+  anna.PressText("Добавить 1500");
+  anna.WaitForText("Твоя ставка: 2000");
+  EXPECT_EQ(server.WalletOf("anna"), (Core::WalletBalance{0, Hints - 5}));
+  EXPECT_EQ(anna.TextOf("GameCoinBalance"), "0");
+  EXPECT_TRUE(anna.Shows("Подсказок доступно: 5"));
+}
+
+TEST_F(CupLobby, ABidSurvivesALostReplyAndARestartAndCountsOnce) {
+  EnterCup();
+  anna.network.FailAlways("/bid", Fault::LoseReply());
+  PressBid(700);
+  world.Run(3);
+  EXPECT_FALSE(anna.Enabled("CupBidSend"));
+
+  const std::size_t attempts = anna.network.Sent("/bid").size();
+  CrashAndRestart();
+  WaitForConfirmation();
+  const std::vector<HttpRequest> sent = anna.network.Sent("/bid");
+  ASSERT_EQ(sent.size(), attempts + 1);
+  EXPECT_EQ(sent.back().body, sent.front().body);
+  EXPECT_EQ(server.WalletOf("anna"), (Core::WalletBalance{Coins - 700, Hints - 5}));
+  EnterCup();
+  EXPECT_TRUE(anna.Shows("Твоя ставка: 700"));
+}
+
+TEST_F(CupLobby, ABidConfirmedAfterTheCloseIsNotSent) {
+  hall.Enter("boris");
+  EnterCup();
+  anna.Press("CupBidSend");
+  SkipTo(Cup()->registrationEndsAt);
+  anna.PressText("Войти: 500 + 5 подсказок");
+  EXPECT_EQ(anna.ToastText(), "Приём ставок уже завершён.");
+  EXPECT_TRUE(anna.network.Sent("/bid").empty());
+}
+
+TEST_F(CupLobby, AnOutbidPlayerBacksTheChampionAndTakesTheSpectatorFund) {
+  const TestPlayer favourite = hall.EnterRivals(16, 1000).front();
+  const TestPlayer other = hall.Enter("boris", 600);
+  EnterAndBid(500);
+  EXPECT_TRUE(anna.Shows("Порог участия: 1001"));
+  SkipToBracket();
+  EXPECT_TRUE(anna.Shows("выбери чемпиона"));
+  EXPECT_TRUE(anna.Shows("16000") && anna.Shows("1100"));
+
+  anna.Press("CupSupport " + hall.Self(favourite).participantId);
+  anna.PressText("Подтвердить");
+  anna.WaitForText("Поддержка: rival0 · твой выбор");
+  // The other spectator must not share the fund by the luck of an automatic choice.
+  hall.Send(other, "support", {.participantId = Cup()->bracket.front().playerIds.back()});
+
+  for (int stage = 0; stage <= UI::LastCupStage; ++stage) {
+    SkipTo(Cup()->stageStartsAt);
+    anna.WaitForText("Бой · раунд 1");
+    hall.Order(favourite, CupOrderType::Strike, 1, 1);
+    SkipTo(App().ServerNow() + (16 * 18 + 45) * 1000);
+  }
+  anna.WaitForText("Чемпион: rival0");
+  EXPECT_TRUE(anna.Shows("Тебе начислено: 1100 монет."));
+  EXPECT_EQ(App().Account().Economy()->wallet.coins, Coins - 500 + 1100);
+}
+
+TEST_F(CupLobby, ASeatOpensThePlayersCard) {
+  anna.Resize(360, 640);
+  hall.EnterRivals(7, 900);
+  EnterAndBid(500);
+  SkipToBracket();
+  const CupMatch match = *Cup().MyCupMatch();
+  anna.Press("CupPlayer " + match.id + ":1");
+  anna.WaitForText("Учебный соперник ИИ.");
+  EXPECT_TRUE(anna.Shows("УЧАСТНИК · ИИ"));
+  anna.Tap(App().sheets.Panel()->WorldBounds().Centre());
+  EXPECT_EQ(anna.SheetKind(), "cup-player");
+  anna.Tap({180, 630});
+  EXPECT_EQ(anna.SheetKind(), "");
+
+  // The reply about the first player comes while the card of the second is open.
+  anna.network.FailNext("/players/", Fault::Delay(1));
+  anna.Press("CupPlayer " + match.id + ":1");
+  anna.Back();
+  anna.Press("CupPlayer " + match.id + ":0");
+  anna.WaitForText("Рейтинг: ");
+  EXPECT_EQ(App().sheets.Headline()->Text(), "anna");
+}
+
+TEST_F(CupLobby, ACupOfTheFirstRulesShowsOneBankAndNoEntryFee) {
+  hall.Enter("boris");
+  EditCups([](CupSnapshot& cup) {
+    cup.rulesVersion = cup.combatVersion = 1;
+    cup.bank = 4321;
+  });
+  EnterCup();
+  EXPECT_FALSE(anna.Find("CupEntryFee"));
+  anna.PressText("Все правила и выплаты");
+  EXPECT_TRUE(anna.Shows("из 999 вернётся 500") && anna.Shows("на приказ 5 секунд"));
+  EXPECT_FALSE(anna.Shows("Зритель выбирает"));
+  anna.PressText("Понятно");
+  SkipToBracket();
+  EXPECT_TRUE(anna.Shows("Банк · прежние правила") && anna.Shows("4321"));
+  EXPECT_FALSE(anna.Find("SpectatorFund"));
+}
+
+TEST_F(CupLobby, AFailedPollShowsItsReasonAndCanBeRetried) {
+  anna.network.FailNext("/api/cups/current", Fault::Answer(503, R"({"message":"Кубок на ремонте."})"));
+  PressMode("Кубок маяков");
+  anna.WaitForText("Кубок на ремонте.");
+  anna.PressText("Повторить подключение");
+  anna.WaitForText("Приём ставок · ", 0.5);
+
+  App().Account().Logout();
+  anna.WaitFor("the cup to be forgotten", [&] { return !Cup(); });
+  EXPECT_TRUE(App().IsSolo());
+  EXPECT_FALSE(App().gameVisible);
+  PressMode("Кубок маяков");
+  EXPECT_EQ(anna.ToastText(), "Для режима нужен аккаунт.");
+}
+
+TEST_F(CupLobby, IsNotEnteredWhenARoomBeganWhileTheLookWasBeingConfirmed) {
+  anna.network.FailNext("/api/account/appearance", Fault::Delay(2));
+  PressMode("Кубок маяков");
+  App().CreateRoomRequested("duel", "anna");
+  anna.WaitFor("a room", [&] { return App().room.has_value(); });
+  anna.WaitForText("Сначала заверши комнату или отмени поиск соперника.");
+  EXPECT_FALSE(App().IsCup());
+}
+
+}  // namespace
+}  // namespace Vusk::Testing

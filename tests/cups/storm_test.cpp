@@ -1,0 +1,106 @@
+#include "tests/cups/featured_test.hpp"
+
+namespace Vusk::Testing {
+namespace {
+
+using namespace Networking;
+using StormRoute = StormTest;
+
+TEST_F(StormRoute, IsPlayedToTheLastBeaconThroughAGust) {
+  StartOn(StormPath::Hard);
+  EXPECT_TRUE(anna.Shows("ШТОРМ · СЕКТОР 1/4") && anna.Shows("Рискованный путь · 1/2"));
+  EXPECT_FALSE(anna.Enabled("Action Отмена −2с"));
+  const int allowance = Storm()->pressureLimit;
+  for (int left = allowance; left > 1; --left) {
+    EXPECT_TRUE(anna.Shows("До порыва " + std::to_string(left) + " ходов"));
+    anna.MakeMove();
+    WaitForConfirmation();
+    anna.Press("Action Отмена −2с");
+    WaitForConfirmation();
+  }
+  anna.MakeMove();
+  WaitForNode("StormGustFlash");
+  EXPECT_EQ(anna.TextOf("StormPressure"), "Порыв! −1 жизнь · −10 с · поле сохранено");
+  EXPECT_TRUE(anna.Shows("Жизни 2/3 · решено 0 · бонус чистоты потерян"));
+  world.Run(0.5);
+  EXPECT_FALSE(anna.Find("StormGustFlash"));
+  EXPECT_EQ(anna.Find("Board")->Position(), Vec2());
+
+  const auto solveRooms = [&](int rooms) {
+    for (int room = 0; room < rooms; ++room) {
+      anna.SolveBoard();
+      WaitForConfirmation();
+    }
+  };
+  solveRooms(2);
+  for (const auto& [path, rooms] : {std::pair(StormPath::Safe, 3), {StormPath::Hard, 2}, {StormPath::Safe, 3}}) {
+    Choose(path);
+    solveRooms(rooms);
+  }
+  anna.WaitForText("Маяк достигнут!");
+  EXPECT_TRUE(anna.Shows("Очки пути: 5000 · чистых комнат: 9 (+900)\nПорывы: 1"));
+  EXPECT_TRUE(anna.Shows("Новый личный рекорд дня: "));
+  EXPECT_EQ(TimesHeard("StormGust"), 1);
+  EXPECT_EQ(TimesHeard("StormClear"), 10);
+
+  anna.WaitFor("a free line", [&] { return !App().Account().FeaturedBusy(); });
+  anna.PressText("Результаты дня");
+  anna.WaitForText("1. anna · " + std::to_string(ServedRun().score) + " очков · финиш · 10 комнат");
+}
+
+TEST_F(StormRoute, ARunCanBeResetGivenUpAndBegunAgain) {
+  StartOn(StormPath::Safe);
+  anna.MakeMove();
+  WaitForConfirmation();
+  anna.Press("Action Заново −1♥");
+  anna.WaitForText("Жизни 2/3");
+  EXPECT_EQ(App().state.chips, App().level.chips);
+
+  anna.Press("IconButton Links");
+  anna.PressText("Завершить попытку");
+  anna.PressText("Завершить");
+  anna.WaitForText("Попытка завершена. Можно начать ещё раз.");
+  anna.Press("StormRestartRun");
+  anna.WaitForText("Осталось 4:00 · жизни 3/3");
+  world.clock.Advance(240);
+  anna.WaitForText("Время истекло.");
+}
+
+TEST_F(StormRoute, TheRouteScreenTellsWhyACommandFailed) {
+  EnterStorm();
+  anna.network.FailNext("/api/storm/start", Fault::Answer(409, R"({"message":"Шторм сегодня закрыт."})"));
+  anna.Press("StormStart");
+  anna.WaitForText("Шторм сегодня закрыт.");
+  anna.Press("StormStart");
+  WaitForNode("StormChoose safe");
+  EXPECT_FALSE(anna.Find("StormStatus"));
+}
+
+TEST_F(StormRoute, ARunOfTheFirstRulesHasThreeSectorsAndNoPressure) {
+  EditReplies<StormEnvelope>("/api/storm/", [](StormEnvelope& reply) {
+    if (reply.run) {
+      reply.run->rulesVersion = 1;
+      reply.run->forkCount = 0;
+    }
+  });
+  EnterStorm();
+  anna.Press("StormStart");
+  anna.WaitForText("Сектор 1 из 3");
+  EXPECT_FALSE(anna.Shows("за сектор"));
+  Choose(StormPath::Safe);
+  EXPECT_TRUE(anna.Shows("серверная попытка"));
+  EXPECT_FALSE(anna.Find("StormPressure"));
+}
+
+TEST_F(StormRoute, ARoomOfAnImpossibleSizeTakesNoTaps) {
+  StartOn(StormPath::Safe);
+  EditReplies<StormEnvelope>("/api/storm/", [](StormEnvelope& reply) { reply.run->currentLevel->size = 0; });
+  anna.WaitFor("the board to close", [&] { return !App().CanPlay(); }, 2);
+  EXPECT_GE(App().level.size, Core::MinBoardSize);
+  EditReplies<StormEnvelope>("/api/storm/", {});
+  anna.SolveBoard();
+  anna.WaitForText("Комната пройдена");
+}
+
+}  // namespace
+}  // namespace Vusk::Testing
