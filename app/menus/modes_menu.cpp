@@ -34,6 +34,10 @@ void ModesMenu::OpenModes() {
       [this] { app.Cup().OpenLighthouseCup(); }, Emphasis::Featured);
   ModeCard(VuskShape::Swords, "Рейтинговая дуэль", "Классика и гонка · Elo · комната или общая очередь.",
            [this] { app.Ranked().OpenRankedModes(); });
+  if (!app.room) {
+    const auto openLobby = [this] { app.Navigation().SetMode(PlayMode::Duel); };
+    ui.TextButton(content, "Играть с другом по коду", openLobby, palette.textColor, palette.boardColor);
+  }
   sheets.FitOverlay();
 }
 

@@ -18,7 +18,8 @@ namespace {
 
 namespace DuelType = Networking::DuelType;
 
-constexpr const char* ConfirmKind = "ranked-entry-confirm";
+/// The title of a search for a ranked race does not fit on one line.
+constexpr float TwoLineHeadlineHeight = 46;
 
 }  // namespace
 
@@ -93,7 +94,8 @@ void RankedSheets::CreateRankedRoom(const std::string& duelType) {
 }
 
 void RankedSheets::ConfirmRankedEntry(const std::string& title, Action join) {
-  const Ref<Node> content = sheets.Open(ConfirmKind, "12 ПОЛЕЙ · СТАВКА НА ТОЧНОСТЬ", title);
+  const Ref<Node> content = sheets.Open("ranked-entry-confirm", "12 ПОЛЕЙ · СТАВКА НА ТОЧНОСТЬ", title);
+  sheets.Headline()->GetNode().SetHeight(TwoLineHeadlineHeight);
   app.Wallet().BuildEconomyBalance(content);
   BuildStake(content);
   const auto accept = [this, owner = app.Account().AccountId(), join = std::move(join), content] {
