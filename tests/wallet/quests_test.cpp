@@ -1,0 +1,157 @@
+#include "app/home/home_screen.hpp"
+#include "base/date.hpp"
+#include "player/quests/daily_quests.hpp"
+#include "player/saves/save_switcher.hpp"
+#include "tests/wallet/wallet_test.hpp"
+
+namespace Vusk::Testing {
+namespace {
+
+using GuestQuests = GameTest;
+
+constexpr const char* StarsClaim = "Quest campaign_stars/QuestRewards/QuestClaim";
+constexpr std::int64_t Midnight = SteppedClock::DefaultStart + 12 * MillisPerHour;
+
+/// Five perfect levels complete both the stars and the streak.
+class CloudQuests : public CloudWalletTest {
+ protected:
+  UI::VuskApp& OpenCompletedQuests() {
+    UI::VuskApp& app = SignIn();
+    server.ClearCampaign(player, 5);
+    app.Quests().RefreshDailyQuests();
+    anna.Press("HomeQuests");
+    anna.WaitForText("Можно забрать: 2");
+    WaitUntilIdle();
+    return app;
+  }
+};
+
+TEST_F(GuestQuests, AreEarnedByPlayingAndTheirRewardFliesToTheBalances) {
+  UI::VuskApp& app = phone.Launch();
+  for (int level = 1; level <= 5; ++level) {
+    phone.OpenLevel(level);
+    phone.SolveBoard();
+    phone.WaitForSheet("solo");
+  }
+  phone.PressText("На главную");
+  world.Run(3);
+  EXPECT_EQ(phone.TextOf("ClaimableQuestBadge"), "2");
+  phone.Press("HomeQuests");
+  EXPECT_FALSE(phone.Enabled("Quest human_race"));
+  phone.Press(StarsClaim);
+  EXPECT_EQ(BalanceOn(phone), (Balance{25 + 30, 1}));
+  EXPECT_EQ(app.LoadGuestSave().Data().economy.wallet, BalanceOn(phone));
+
+  world.Run(0.32 + 6 * 0.085 + 0.62);
+  EXPECT_EQ(NodesNamed(phone, "QuestFlyingCoin ", Search::IncludeInactive).size(), 6U);
+  const Vec2 hints = app.Home().homeHintArt->WorldBounds().Centre();
+  EXPECT_LT(Distance(phone.Find("QuestFlyingHint 6")->WorldPosition(), hints), 20);
+  phone.PressText("Отлично");
+  world.Run(0.2);
+  EXPECT_FALSE(phone.Find("QuestRewardFlightLayer"));
+  EXPECT_FALSE(phone.Enabled("Quest campaign_stars"));
+
+  app.progress.Data().reducedMotion = true;
+  phone.Press("Quest perfect_streak");
+  world.Run(0.6);
+  EXPECT_EQ(phone.TextOf("CoinPrize"), "+90");
+  EXPECT_FALSE(phone.Find("QuestRewardFlightLayer"));
+  EXPECT_FALSE(phone.Find("ClaimableQuestBadge"));
+}
+
+TEST_F(GuestQuests, OnlyARaceThatBothPlayersFinishedCounts) {
+  using Room = Networking::RoomSnapshot;
+  UI::VuskApp& app = phone.Launch();
+  const Networking::RoomPlayer finisher{.finishedAt = 1, .completed = 12, .phase = "finished"};
+  const Room race{.code = "ABCDEF",
+                  .duelType = "race",
+                  .matchStatus = "finished",
+                  .totalLevels = 12,
+                  .finishReason = "completed",
+                  .players = {finisher, finisher}};
+  const std::function<void(Room&)> spoilers[] = {
+      [](Room& room) { room.players[1].completed = 11; }, [&](Room& room) { room.players.push_back(finisher); },
+      [](Room& room) { room.finishReason = "surrender"; }, [](Room& room) { room.duelType = "classic"; }};
+  for (const auto& spoil : spoilers) {
+    Room spoilt = race;
+    spoil(spoilt);
+    app.Quests().RecordDailyHumanRace(spoilt);
+    EXPECT_EQ(app.Quests().ClaimableDailyQuestCount(), 0);
+  }
+  app.Quests().RecordDailyHumanRace(race);
+  EXPECT_EQ(app.LoadGuestSave().Data().dailyQuests.humanRaces, 1);
+}
+
+TEST_F(GuestQuests, TheOpenSheetTurnsOnceAtTheDevicesMidnightWhateverTheServersClock) {
+  world.clock.SetUtcMillis(Midnight - 10 * MillisPerSecond);
+  UI::VuskApp& app = phone.Launch();
+  app.progress.Data().dailyQuests.campaignStars = 15;
+  app.serverOffset = 10 * MillisPerMinute;
+  app.Quests().OpenDailyQuests();
+  const Ref<Node> today = app.sheets.Content();
+  world.Run(2.5);
+  EXPECT_TRUE(today);
+  EXPECT_TRUE(phone.Shows("Новые через 0:00:07"));
+
+  world.Run(8);
+  const Ref<Node> tomorrow = app.sheets.Content();
+  world.Run(1);
+  EXPECT_TRUE(tomorrow);
+  EXPECT_TRUE(phone.Shows("0 / 15"));
+}
+
+TEST_F(CloudQuests, ALostClaimBlocksTheCardsUntilItIsRepeatedAndPaysOnce) {
+  OpenCompletedQuests();
+  anna.network.FailNext("/api/quests/claim", Fault::LoseRequest());
+  anna.Press(StarsClaim);
+  WaitUntilIdle();
+  EXPECT_FALSE(anna.Enabled("Quest perfect_streak"));
+
+  anna.PressText("Повторить незавершённую награду");
+  anna.WaitForText("Задание выполнено");
+  world.Run(0.5);
+  EXPECT_TRUE(anna.Find("QuestRewardFlightLayer"));
+  ExpectBalance({25 + 30, 1});
+
+  anna.App().Account().Logout();
+  anna.WaitFor("the sign-out", [&] { return !anna.App().HasAccount(); }, 0.3);
+  EXPECT_FALSE(anna.Find("QuestRewardFlightLayer"));
+  EXPECT_EQ(anna.App().Quests().ClaimableDailyQuestCount(), 0);
+}
+
+TEST_F(CloudQuests, CardsBuiltWhileTheClientIsBusyWakeUpWhenItIsFree) {
+  UI::VuskApp& app = OpenCompletedQuests();
+  anna.network.FailNext("/api/quests", Fault::Delay(1));
+  app.Quests().RefreshDailyQuests();
+  app.Quests().OpenDailyQuests();
+  EXPECT_FALSE(anna.Enabled(StarsClaim));
+  world.Run(1.2);
+  EXPECT_TRUE(anna.Enabled(StarsClaim));
+}
+
+TEST_F(CloudQuests, AClaimAnsweredAfterASwitchToPracticeShowsNothing) {
+  UI::VuskApp& app = OpenCompletedQuests();
+  anna.network.FailNext("/api/quests/claim", Fault::Delay(1));
+  anna.Press(StarsClaim);
+  app.Saves().SwitchGuestPractice();
+  world.Run(2);
+  EXPECT_NE(anna.SheetKind(), "reward-receipt");
+  EXPECT_EQ(BalanceOn(anna), Balance());
+}
+
+TEST_F(CloudQuests, YesterdaysQuestsAreNeverShownAndAFailedFetchCanBeRepeated) {
+  world.clock.SetUtcMillis(Midnight - 20 * MillisPerSecond);
+  OpenCompletedQuests();
+  anna.network.FailAlways("/api/quests", Fault::LoseRequest());
+  anna.network.ForgetSent();
+  world.Run(30);
+  EXPECT_FALSE(anna.Find("Quest campaign_stars"));
+  EXPECT_EQ(anna.network.Sent("/api/quests").size(), 1U);
+
+  anna.network.StopFailing();
+  anna.PressText("Обновить задания");
+  anna.WaitForText("0 / 15", 1);
+}
+
+}  // namespace
+}  // namespace Vusk::Testing
