@@ -103,7 +103,9 @@ Ref<TextLabel> HomeScreen::HomeWalletButton(const Ref<Node>& parent, const std::
   Flex(button);
   art = ui.EconomyIcon(button, asset, asset, 26)->SetPosition({-22, 0});
   Ref<TextLabel> amount = CaptionOf(button);
-  amount->SetBold().SetFontSize(16).GetNode().SetOffsetMin({24, 4});
+  // The amount starts where the icon ends, and a long one shrinks.
+  amount->SetBold().SetFontSize(16).SetBestFit(9, 16).SetWrap(false);
+  amount->GetNode().SetAnchors(Anchor::Bottom, Anchor::TopRight).SetOffsets({-8, 4}, {-5, -5});
   return amount;
 }
 

@@ -30,7 +30,13 @@ void RewardedVideos::InitializeRewardedVideos() {
 void RewardedVideos::UpdateRewardedVideos() {
   if (flow.InProgress()) {
     flow.Update();
-  } else if (sheets.IsOpen(HintChoiceKind) || sheets.IsOpen(GiftSheet::Kind)) {
+    return;
+  }
+  if (choiceAwaitsClient && !app.Account().Busy()) {
+    choiceAwaitsClient = false;
+    RefreshHintChoice();
+  }
+  if (sheets.IsOpen(HintChoiceKind) || sheets.IsOpen(GiftSheet::Kind)) {
     gate.RefreshRewardedAvailability([this] {
       sheets.Rebuild(GiftSheet::Kind, [this] { app.Gift().OpenDailyRewards(); });
       RefreshHintChoice();
@@ -40,6 +46,7 @@ void RewardedVideos::UpdateRewardedVideos() {
 
 void RewardedVideos::OpenHintChoice() {
   const Ref<Node> content = sheets.Open(HintChoiceKind, "ОДИН ХОРОШИЙ ХОД", "Как получить помощь?");
+  choiceAwaitsClient = app.CloudPlay() && app.Account().Busy();
   ui.EconomyIcon(Height(ui.Rect(content, "HintConfirmationArt"), 68), "HintIcon", HintArt, 58);
   BuildOwnHintChoice(content);
 

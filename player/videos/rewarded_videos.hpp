@@ -39,6 +39,8 @@ class RewardedVideos : public Controller {
   void BeginRewardedVideo(const std::string& purpose);
 
   Ads::VkRewardedClient* rewardedClient = nullptr;
+  /// The hint choice was built while the account client was busy, so its video buttons are off for that reason alone.
+  bool choiceAwaitsClient = false;
   VideoGate gate{app};
   VideoFlow flow{app};
 };

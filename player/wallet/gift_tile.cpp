@@ -54,7 +54,8 @@ void BuildGiftTile(const Factory& ui, const Ref<Node>& row, const Core::DailyRew
     const Ref<Node> check = ui.Graphic(tile, "ClaimedCheck", VuskShape::Check, ReceivedInk);
     Element(Pin(check, Anchor::TopRight, {12, 12}, {-10, -9})).SetIgnoreLayout();
   }
-  ui.Label(tile, fmt::format("ДЕНЬ {}", gift.day), 12, ink, 19)->SetAlign(Align::MiddleCentre);
+  // In a narrow tile the day has to make way for the check mark.
+  ui.Label(tile, fmt::format("ДЕНЬ {}", gift.day), 12, ink, 19)->SetAlign(received ? Align::MiddleLeft : Align::MiddleCentre);
   BuildAmounts(ui, tile, gift);
   ui.Label(tile, DailyRewardCaption(gift.day, received, current, progress.claimable), 9, received ? ReceivedInk : ink, 24)
       ->SetAlign(Align::MiddleCentre);

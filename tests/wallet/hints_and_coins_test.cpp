@@ -26,7 +26,7 @@ TEST_F(CloudHints, CostOneHintForEachPositionAndNoneWhenRefused) {
   EXPECT_FALSE(app.solving);
   EXPECT_NE(anna.ToastText(), "");
 
-  server.Grant("anna", 0, 2);
+  Grant(0, 2);
   AskForHint(anna);
   anna.WaitForText(UI::HintShownMessage);
   EXPECT_EQ(app.hintChip, app.level.solution.front());
@@ -37,13 +37,15 @@ TEST_F(CloudHints, CostOneHintForEachPositionAndNoneWhenRefused) {
 
 TEST_F(CloudHints, AnAnswerForABoardThatWasLeftIsDropped) {
   UI::VuskApp& app = SignIn();
-  server.Grant("anna", 0, 1);
+  Grant(0, 1);
   anna.OpenLevel(1);
   anna.network.FailNext("/hint", Fault::Delay(2));
   AskForHint(anna);
+  world.Run(0.5);
   app.Navigation().ShowHome();
   anna.OpenLevel(1);
   world.Run(3);
+  EXPECT_EQ(server.WalletOf("anna").hints, 0);
   EXPECT_EQ(app.hintChip, UI::NoChip);
   EXPECT_FALSE(app.usedHint);
 }

@@ -2,6 +2,7 @@
 #include "base/date.hpp"
 #include "player/quests/daily_quests.hpp"
 #include "player/saves/save_switcher.hpp"
+#include "server/services.hpp"
 #include "tests/wallet/wallet_test.hpp"
 
 namespace Vusk::Testing {
@@ -17,7 +18,11 @@ class CloudQuests : public CloudWalletTest {
  protected:
   UI::VuskApp& OpenCompletedQuests() {
     UI::VuskApp& app = SignIn();
-    server.ClearCampaign(player, 5);
+    server.Transact([&](Server::Services& services) {
+      for (int level = 1; level <= 5; ++level) {
+        services.quests.CountCampaignLevel(player.id, level, 3, 0, /*cleanPerfect=*/true);
+      }
+    });
     app.Quests().RefreshDailyQuests();
     anna.Press("HomeQuests");
     anna.WaitForText("Можно забрать: 2");
@@ -111,7 +116,7 @@ TEST_F(CloudQuests, ALostClaimBlocksTheCardsUntilItIsRepeatedAndPaysOnce) {
   anna.WaitForText("Задание выполнено");
   world.Run(0.5);
   EXPECT_TRUE(anna.Find("QuestRewardFlightLayer"));
-  ExpectBalance({25 + 30, 1});
+  ExpectBalance({30, 1});
 
   anna.App().Account().Logout();
   anna.WaitFor("the sign-out", [&] { return !anna.App().HasAccount(); }, 0.3);

@@ -65,7 +65,7 @@ TEST_F(CloudShop, ALookIsBoughtOnceAfterConfirmationAndThenWorn) {
   buy();
   anna.WaitForText("добавлен в коллекцию");
   buy();
-  EXPECT_EQ(anna.ToastText(), "");
+  EXPECT_EQ(anna.SheetKind(), "reward-receipt");
 
   anna.PressText("Отлично");
   anna.Press("Cosmeticchip_pulse/Button Надеть");

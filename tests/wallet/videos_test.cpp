@@ -91,7 +91,11 @@ TEST_F(Videos, AHintIsShownForFreeRememberedAndVerifiedWithTheSolution) {
   EXPECT_EQ(app.hintChip, app.level.solution.front());
   EXPECT_EQ(anna.ToastText(), "Подсказка за видео. Нажми на выделенную фишку.");
 
+  app.Account().Refresh();
   app.Hints().RequestHint();
+  EXPECT_FALSE(anna.Enabled(HintVideo));
+  WaitUntilIdle();
+  EXPECT_TRUE(anna.Enabled(HintVideo));
   anna.Press("UseOwnedHint");
   EXPECT_EQ(anna.ToastText(), UI::HintRepeatedMessage);
   anna.SolveBoard();
@@ -192,13 +196,13 @@ TEST_F(Videos, ANetworkThatFailsReleasesTheAttemptAndALateRewardStillPays) {
 TEST_F(Videos, TheSheetSaysWhyNoneIsOffered) {
   const auto expectRefusal = [&](const char* reason) {
     anna.App().Gift().OpenDailyRewards();
-    anna.WaitForText(reason, 12);
+    anna.WaitForText(reason);
     EXPECT_FALSE(anna.Enabled(CoinVideo)) << reason;
   };
   UI::VuskApp& app = SignIn();
   anna.network.FailAlways("/api/ads/status", Fault::Answer(503));
   expectRefusal("Рекламные награды сейчас недоступны.");
-  world.Run(15);
+  world.Run(25);
   EXPECT_EQ(anna.network.Sent("/api/ads/status").size(), 2U);
   anna.network.StopFailing();
 

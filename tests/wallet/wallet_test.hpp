@@ -29,6 +29,7 @@ class CloudWalletTest : public OnlineGameTest {
  protected:
   UI::VuskApp& SignIn(int coins = 0) {
     player = LaunchSignedIn(anna, "anna", coins);
+    world.Run(1);  // For the requests that follow a sign-in.
     WaitUntilIdle();
     return anna.App();
   }
@@ -38,6 +39,13 @@ class CloudWalletTest : public OnlineGameTest {
     const Networking::AccountClient& account = anna.App().Account();
     anna.WaitFor("an idle client", [&] { return !account.Busy() && !account.QuestsBusy(); });
     world.Frames(2);
+  }
+
+  /// Pays on the server, and has the game learn of it.
+  void Grant(int coins, int hints) {
+    server.Grant("anna", coins, hints);
+    anna.App().Account().Refresh();
+    WaitUntilIdle();
   }
 
   /// Both the screen and the server.
