@@ -10,6 +10,7 @@ using CloudShop = CloudWalletTest;
 
 TEST_F(GuestShop, EveryPurchaseLeadsToTheAccountButOwnedLooksCanBeWorn) {
   UI::VuskApp& app = phone.Launch();
+  world.Run(1);  // For the toast that says there is no server.
   app.progress.Data().economy.wallet.coins = 5000;
   app.progress.Data().economy.owned.emplace_back("ring_volcano");
   const struct {
