@@ -1,0 +1,130 @@
+#include "app/play/board_play.hpp"
+#include "player/saves/run_journal.hpp"
+#include "player/saves/save_switcher.hpp"
+#include "tests/social/social_test.hpp"
+
+namespace Vusk::Testing {
+namespace {
+
+class SavesTest : public SocialTest {
+ protected:
+  [[nodiscard]] int VerifiedLevels() const { return static_cast<int>(Account().Progression()->client.best.size()); }
+  [[nodiscard]] const std::vector<Core::GuestReplay>& Replays() const { return App().progress.Data().guestReplays; }
+};
+
+TEST_F(SavesTest, TheSessionAndItsSaveOutliveARestartAndSignOutBringsTheGuestBack) {
+  const TestPlayer player = server.Register("anna", "Анна");
+  server.ClearCampaign(player, 7);
+  anna.Launch().progress.Data().sound = false;
+  anna.ClearCampaign(2);
+  anna.SignIn("anna", ServerRig::Password);
+  EXPECT_EQ(App().progress.CampaignFrontier(), 8);
+  EXPECT_FALSE(App().progress.Data().sound);
+
+  server.Stop();
+  anna.Launch();
+  EXPECT_TRUE(App().CloudPlay());
+  EXPECT_EQ(App().progress.CampaignFrontier(), 8);
+  EXPECT_EQ(App().progress.Data().name, "Анна");
+  EXPECT_EQ(anna.ToastText(), "Офлайн-практика профиля. Решения отправятся после подключения.");
+
+  Settle();
+  OpenAccountSheet();
+  anna.PressText("Выйти из аккаунта");
+  EXPECT_FALSE(App().HasAccount());
+  EXPECT_EQ(App().progress.CampaignFrontier(), 3);
+}
+
+TEST_F(SavesTest, PlayWithTheServerDownIsVerifiedWhenItIsBack) {
+  LaunchSignedIn(anna, "anna");
+  server.Stop();
+  Win(1);
+  Win(2);
+  EXPECT_TRUE(Replays().empty());
+  OpenAccountSheet();
+  EXPECT_TRUE(anna.Shows("Ожидают проверки: 2."));
+
+  anna.Launch();
+  server.Restart();
+  anna.WaitFor("both verdicts", [&] { return Account().PendingCount() == 0; }, 120);
+  EXPECT_EQ(VerifiedLevels(), 2);
+  EXPECT_EQ(server.WalletOf("anna").coins, 10);
+}
+
+TEST_F(SavesTest, LocalPracticePlaysOnTheGuestSaveAndStaysApartFromTheCloud) {
+  const TestPlayer player = LaunchSignedIn(anna, "anna");
+  const Core::ExpeditionGroup& first = App().catalog.Groups().at(0);
+  Settle();
+  OpenAccountSheet();
+  anna.PressText("Продолжить локальный путь");
+  Win(1);
+  EXPECT_TRUE(anna.network.Sent("/api/runs").empty());
+  EXPECT_EQ(App().LoadGuestSave().Data().guestReplays.size(), 1);
+
+  server.ClearCampaign(player, 50);
+  Account().Sync();
+  Settle();
+  EXPECT_EQ(VerifiedLevels(), 50);
+  EXPECT_EQ(App().progress.CampaignFrontier(), 2);
+  EXPECT_FALSE(App().Saves().ExpeditionAvailable(first));
+
+  OpenAccountSheet();
+  anna.PressText("Вернуться к облачному пути");
+  EXPECT_EQ(App().progress.CampaignFrontier(), 51);
+  EXPECT_TRUE(App().Saves().ExpeditionAvailable(first));
+  EXPECT_FALSE(App().Saves().ExpeditionAvailable(App().catalog.Groups().at(1)));
+}
+
+TEST_F(SavesTest, AnUnreadableAccountSaveIsMovedAsideBeforeItIsReplaced) {
+  const TestPlayer player = server.Register("anna");
+  anna.Launch().progress.Data().haptics = false;
+  const std::string path = Account().AccountFile(player.id, ".practice.json");
+  anna.files.contents[path] = R"({"best":[{"id":1,)";
+  anna.SignIn("anna", ServerRig::Password);
+
+  EXPECT_EQ(anna.files.contents.at(path + ".corrupt"), R"({"best":[{"id":1,)");
+  EXPECT_FALSE(App().LoadSave(path).Data().haptics);
+}
+
+TEST_F(SavesTest, AGuestKeepsTheJournalOfTheBestRunUnlessItIsTooLong) {
+  anna.Launch();
+  anna.OpenLevel(30);
+  anna.MakeMove();
+  App().Play().Undo();
+  anna.SolveBoard();
+  anna.WaitForSheet("solo");
+  ASSERT_EQ(Replays().size(), 1);
+  EXPECT_EQ(Replays()[0].kind, "campaign");
+  EXPECT_EQ(Replays()[0].actions.size(), App().level.par + 2);
+  EXPECT_EQ(Replays()[0].actions[1], (Core::GuestAction{"undo", -1}));
+
+  const auto winWithJournalOf = [&](int actions) {
+    anna.OpenLevel(30);
+    for (int i = App().level.par; i < actions; ++i) {
+      App().Runs().RecordGuestAction(Core::ActionType::Hint, UI::NoChip);
+    }
+    anna.SolveBoard();
+    anna.WaitForSheet("solo");
+    return Replays().at(0).actions.size();
+  };
+  EXPECT_EQ(winWithJournalOf(300), 300);
+  EXPECT_EQ(winWithJournalOf(301), 300);
+  Core::PutBest(App().progress.Data().best, 30, App().level.par - 1);
+  EXPECT_EQ(winWithJournalOf(100), 300) << "a run that is worse than the best replaced its journal";
+}
+
+TEST_F(SavesTest, LeavingABoardAfterAMoveBreaksTheGuestsStreak) {
+  anna.Launch();
+  Win(1);
+  anna.OpenLevel(30);
+  anna.Back();
+  const auto streak = [&] { return App().LoadGuestSave().Data().dailyQuests.perfectStreak; };
+  EXPECT_EQ(streak(), 1);
+  anna.OpenLevel(30);
+  anna.MakeMove();
+  anna.Back();
+  EXPECT_EQ(streak(), 0);
+}
+
+}  // namespace
+}  // namespace Vusk::Testing

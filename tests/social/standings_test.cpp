@@ -1,0 +1,104 @@
+#include "platform/widgets/scroll_view.hpp"
+#include "tests/social/social_test.hpp"
+
+namespace Vusk::Testing {
+namespace {
+
+class StandingsTest : public SocialTest {
+ protected:
+  void AddCupRecord(const TestPlayer& player, const Networking::TournamentStats& gained) {
+    server.Transact([&](Server::Services& services) { services.cupRecords.Add(player.id, gained); });
+  }
+
+  void PressAndSettle(std::string_view caption) {
+    anna.PressText(caption);
+    Settle();
+  }
+};
+
+TEST_F(StandingsTest, APlayerFindsTheirPlaceOnThePodiumOrBelowTheList) {
+  const TestPlayer player = LaunchSignedIn(anna, "anna");
+  server.ClearCampaign(player, 2);
+  server.ClearCampaign(server.Register("boris"), 3);
+  AddCupRecord(player, {.cupTrophies = 1});
+  for (int i = 0; i < 52; ++i) {
+    AddCupRecord(server.Register(fmt::format("rival{}", i)), {.cupTrophies = 2 + i});
+  }
+  Settle();
+  PressAndSettle("Рейтинг");
+  EXPECT_EQ(anna.TextOf("Rank 2/PodiumRow/RankWings/PodiumText/PodiumName"), "anna · ты");
+  EXPECT_TRUE(anna.Shows("6 ★ · 2 уровней"));
+  EXPECT_FALSE(anna.Shows("Твоё место"));
+
+  anna.network.FailNext("/leaderboard", Fault::Delay(1));
+  anna.PressText("Кубок");
+  EXPECT_TRUE(anna.Shows("Загружаем таблицу игроков…"));
+  Settle();
+  EXPECT_EQ(anna.TextOf("PodiumRanks/ConstellationRank 1"), "1. rival51");
+  EXPECT_EQ(anna.TextOf("Rank 50"), "50. rival2");
+  EXPECT_TRUE(anna.Shows("Твоё место: 53 · 1 чаш"));
+
+  PressAndSettle("Гонки");
+  EXPECT_TRUE(anna.Shows("Лига ждёт первые рейтинговые игры."));
+}
+
+TEST_F(StandingsTest, TheProfilePagesAndFiltersItsHistoryWithoutJumping) {
+  const TestPlayer player = LaunchSignedIn(anna, "anna");
+  server.Transact([&](Server::Services& services) {
+    services.history.Add(player.id,
+                         {.sourceId = "cup", .mode = "cup", .outcome = "loss", .placeFrom = 3, .placeTo = 4});
+    for (int i = 0; i < 24; ++i) {
+      services.history.Add(
+          player.id,
+          {.sourceId = std::to_string(i), .mode = "race", .outcome = "win", .ratingDelta = 7, .ranked = true});
+    }
+  });
+  Settle();
+  OpenAccountSheet();
+  PressAndSettle("Статистика и история игр");
+  EXPECT_TRUE(anna.Shows("+7 Elo"));
+  EXPECT_TRUE(anna.Shows("Показано 20 из 25."));
+
+  App().sheets.Scroll()->SetNormalizedPosition(0);
+  const float offset = App().sheets.Content()->Position().y;
+  PressAndSettle("Показать ещё");
+  EXPECT_TRUE(anna.Shows("Показано 25 из 25."));
+  EXPECT_FALSE(anna.Shows("Показать ещё"));
+  EXPECT_NEAR(App().sheets.Content()->Position().y, offset, 0.5);
+
+  anna.network.FailNext("/history", Fault::Delay(1));
+  anna.PressText("Кубок");
+  EXPECT_FALSE(anna.Enabled("Button Гонки"));
+  Settle();
+  EXPECT_TRUE(anna.Shows("Кубок маяков · 3–4 места"));
+  EXPECT_FALSE(anna.Shows("Гонка · Победа"));
+}
+
+TEST_F(StandingsTest, ACupMedalIsAnnouncedAtHomeUntilItsAcknowledgementIsOnDisk) {
+  const TestPlayer player = LaunchSignedIn(anna, "anna");
+  Settle();
+  anna.OpenLevel(1);
+  AddCupRecord(player, {.games = 1});
+  Account().Refresh();
+  Settle();
+  EXPECT_EQ(anna.SheetKind(), "");
+  anna.Back();
+  anna.WaitForText("Новая медаль!");
+  Settle();
+
+  anna.files.FailWrites(".tournament-medals.json");
+  anna.PressText("Отлично");
+  EXPECT_EQ(anna.SheetKind(), "tournament-medals");
+  EXPECT_EQ(anna.ToastText(), "Не удалось сохранить отметку. Освободи место и попробуй ещё раз.");
+  anna.files.StopFailing();
+
+  anna.Launch();
+  anna.WaitForSheet("tournament-medals");
+  anna.Back();
+  anna.Launch();
+  Settle();
+  EXPECT_EQ(anna.SheetKind(), "");
+}
+
+}  // namespace
+}  // namespace Vusk::Testing
