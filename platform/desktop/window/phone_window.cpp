@@ -47,10 +47,14 @@ SdlSubsystem StartVideo() {
   return {SDL_INIT_VIDEO, "the display could not be opened"};
 }
 
+bool IsOffscreen() {
+  return SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
+}
+
 GlWindow OpenWindow() {
   float height = OffscreenHeight;
   SDL_Rect usable{};
-  if (SDL_GetCurrentVideoDriver() != std::string_view("offscreen") && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+  if (!IsOffscreen() && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
     height = static_cast<float>(usable.h) * ShareOfDisplay;
   }
   const Vec2 size = PhoneShape * std::floor(height / PhoneShape.y);
@@ -77,6 +81,9 @@ bool PhoneWindow::Visible() const {
 }
 
 void PhoneWindow::Present(const DrawList& frame) {
+  if (IsOffscreen()) {
+    return;  // Only a capture is ever seen there, and filling pixels in software would cost most of each frame.
+  }
   if (!target) {
     SDL_ShowWindow(window.Get());
   }

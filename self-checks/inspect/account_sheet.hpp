@@ -1,0 +1,16 @@
+// What the self-checks see inside the account sheet.
+#pragma once
+
+#include "player/account/account_sheet.hpp"
+#include "self-checks/inspect/inspector.hpp"
+
+namespace Vusk::QA {
+
+template <>
+struct Inspector::Of<UI::AccountSheet> {
+  UI::AccountSheet& sheet;
+
+  [[nodiscard]] Ref<InputField> DeletionPasswordInput() const { return sheet.deletion.deletionPasswordInput; }
+};
+
+}  // namespace Vusk::QA
