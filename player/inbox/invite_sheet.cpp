@@ -3,9 +3,9 @@
 #include "account/account_client.hpp"
 #include "app/menus/modes_menu.hpp"
 #include "app/screen_kit.hpp"
-#include "base/text.hpp"
 #include "player/account/account_sheet.hpp"
 #include "player/inbox/server_text.hpp"
+#include "rooms/client/invites/player_invitations.hpp"
 #include "rooms/client/room_client.hpp"
 
 namespace Vusk::UI {
@@ -13,12 +13,6 @@ namespace {
 
 /// The longest login and its "@".
 constexpr int LoginLimit = 25;
-
-std::string LoginFrom(std::string_view typed) {
-  std::string login = Trim(typed);
-  login.erase(0, login.find_first_not_of('@'));
-  return ToLower(login);
-}
 
 }  // namespace
 
@@ -54,7 +48,7 @@ void InviteSheet::Send() {
     sheets.CloseOverlay();
     return;
   }
-  const std::string login = LoginFrom(loginInput->Text());
+  const std::string login = Networking::InvitedLogin(loginInput->Text());
   if (std::exchange(lastLogin, login) != login) {
     requestId = host.random.NewId();
   }

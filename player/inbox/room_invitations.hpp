@@ -17,7 +17,6 @@ class RoomInvitations : public Controller {
   void Accept(const std::string& code);
 
  private:
-  void ConfirmLeaving(const std::string& code);
   void JoinNotificationRoom(const std::string& code);
 };
 

@@ -6,6 +6,7 @@
 #include "app/screen_kit.hpp"
 #include "base/text.hpp"
 #include "player/inbox/invite_sheet.hpp"
+#include "player/inbox/room_invitations.hpp"
 #include "rooms/client/invites/invite_link.hpp"
 #include "rooms/client/room_client.hpp"
 #include "rooms/lobby/matchmaking_sheet.hpp"
@@ -55,7 +56,7 @@ void RoomPanel::ConfirmRoomSwitch(const RoomSnapshot& held, Action join, Action 
       join();
     }
   };
-  const Ref<Node> content = sheets.Open("notification-invite", "ИГРА С ДРУГОМ", "Перейти в новую комнату?");
+  const Ref<Node> content = sheets.Open(RoomInvitations::Kind, "ИГРА С ДРУГОМ", "Перейти в новую комнату?");
   ui.Label(content, warning, 14, palette.muted);
   ui.TextButton(content, "Перейти к приглашению", joinAsAsked, palette.surface, palette.accent);
   ui.TextButton(content, "Остаться", std::move(stay), palette.textColor, palette.boardColor);

@@ -6,11 +6,6 @@
 namespace Vusk::Networking {
 namespace {
 
-std::string LoginOf(const std::string& typed) {
-  std::string login = NormalizeUsername(typed);
-  return login.erase(0, login.find_first_not_of('@'));
-}
-
 Verdict Judge(const Response& response, const std::string& login) {
   const auto reply = Parse<InviteReply>(response);
   if (reply && reply->sent && reply->recipient && reply->recipient->username == login &&
@@ -22,6 +17,11 @@ Verdict Judge(const Response& response, const std::string& login) {
 
 }  // namespace
 
+std::string InvitedLogin(const std::string& typed) {
+  std::string login = NormalizeUsername(typed);
+  return login.erase(0, login.find_first_not_of('@'));
+}
+
 bool PlayerInvitations::CanInviteAccountPlayer() const {
   const std::optional<RoomSnapshot>& room = rooms.session.Current();
   return !AccountDeletionPending() && room && room->status == RoomStatus::Waiting && room->players.size() == 1 &&
@@ -29,7 +29,7 @@ bool PlayerInvitations::CanInviteAccountPlayer() const {
 }
 
 void PlayerInvitations::InvitePlayer(const std::string& username, const std::string& requestId, Completion complete) {
-  Start(Deliver(SendPlayerInvite({rooms.session.Token(), LoginOf(username), requestId}), std::move(complete)));
+  Start(Deliver(SendPlayerInvite({rooms.session.Token(), InvitedLogin(username), requestId}), std::move(complete)));
 }
 
 Answering<bool> PlayerInvitations::SendPlayerInvite(InviteBody invite) {

@@ -11,6 +11,9 @@
 
 namespace Vusk::Networking {
 
+/// The login as it is sent: trimmed, in lower case and without leading "@".
+std::string InvitedLogin(const std::string& typed);
+
 class PlayerInvitations : RoomFeature {
  public:
   using RoomFeature::RoomFeature;
