@@ -11,7 +11,8 @@ namespace Vusk::UI {
 void AccountSheet::OpenAccount() {
   form.RememberTyped();
   const Networking::AccountIdentity* identity = app.HasAccount() ? app.Account().Account() : nullptr;
-  const Ref<Node> content = sheets.Open(Kind, "ПРОФИЛЬ И ОБЛАКО", identity ? identity->name : "Твои результаты с тобой");
+  const Ref<Node> content =
+      sheets.Open(Kind, "ПРОФИЛЬ И ОБЛАКО", identity ? identity->name : "Твои результаты с тобой");
   accountStatusText = ui.Label(content, app.Account().Status(), 14, palette.muted);
   if (identity) {
     page.Build(content, *identity);
@@ -26,13 +27,22 @@ void AccountSheet::OnAccountStateChanged() {
   app.Wallet().RefreshEconomyUi();
   deletion.UpdateAccountDeletionForm();
   if (form.IsShown() && !app.HasAccount()) {
-    accountStatusText->SetText(app.Account().Status());
-    form.FollowClient();
-    sheets.FitOverlay();
+    RefreshForm();
   } else {
     sheets.Rebuild(Kind, [this] { OpenAccount(); });
   }
   sheets.Rebuild(RankingsSheet::Kind, [this] { app.Rankings().BuildRankings(); });
+}
+
+void AccountSheet::RefreshForm() {
+  const bool news = accountStatusText->Text() != app.Account().Status();
+  accountStatusText->SetText(app.Account().Status());
+  form.FollowClient();
+  sheets.FitOverlay();
+  // On a short screen the submit button lies a scroll away from the line that says why it was refused.
+  if (news) {
+    sheets.Scroll()->SetNormalizedPosition(1);
+  }
 }
 
 }  // namespace Vusk::UI

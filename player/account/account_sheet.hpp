@@ -21,6 +21,8 @@ class AccountSheet : public Controller {
  private:
   friend class QA::Inspector;
 
+  void RefreshForm();
+
   SignInForm form{app};
   AccountPage page{app};
   DeletionSheet deletion{app};

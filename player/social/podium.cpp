@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/text.hpp"
 #include "platform/services/resources.hpp"
 #include "ui/toolkit.hpp"
 
@@ -25,6 +26,9 @@ constexpr std::array<Metal, PodiumPlaces> Metals{{
     {"bronze", Hex("d79b77"), {0.021639042F, 0.14502762F, 0.96731126F, 0.72790056F}, 0.028320313F},
 }};
 
+constexpr int NameSize = 16;
+/// More than any banner can show.
+constexpr std::size_t MostNameCharacters = 64;
 constexpr float MissingWingsAspect = 3;
 constexpr float ConstellationAspect = 1488.0F / 320;
 
@@ -41,12 +45,29 @@ Ref<Node> Artwork(const Factory& ui, const Ref<Node>& parent, std::string name, 
   return artwork;
 }
 
+float WidthOf(const Ref<Node>& frame, float bannerWidth) {
+  return (frame->AnchorMax().x - frame->AnchorMin().x) * bannerWidth;
+}
+
 Ref<Node> TextFrame(const Factory& ui, const Ref<Node>& parent, std::string name, Vec2 min, Vec2 max) {
   return ui.Rect(parent, std::move(name))->SetAnchors(min, max).SetOffsets({}, {});
 }
 
-Ref<TextLabel> ScoreLabel(const Factory& ui, const Ref<Node>& frame, const std::string& score, const Metal& metal) {
-  return ui.Label(frame, score, 11, metal.color)->SetBestFit(9, 11).SetTruncate();
+/// A banner has room for one line. Left to wrap, a long name would take itself or the suffix out of sight, so a name
+/// that does not fit at the label's present size loses its end instead. The label then grows as far as there is room.
+TextLabel& FitName(TextLabel& label, const std::string& prefix, const PodiumPlace& place, float room) {
+  const char* suffix = place.you ? YouSuffix : "";
+  label.SetBold().SetText(prefix + place.name + suffix);
+  for (std::size_t kept = std::min(CodePointCount(place.name), MostNameCharacters);
+       kept > 1 && label.PreferredWidth() > room; --kept) {
+    label.SetText(fmt::format("{}{}…{}", prefix, Trim(TruncateCodePoints(place.name, kept - 1)), suffix));
+  }
+  return label.SetBestFit(label.FontSize(), NameSize).SetFontSize(NameSize).SetTruncate();
+}
+
+TextLabel& ScoreLabel(const Factory& ui, const Ref<Node>& frame, const std::string& score, const Metal& metal,
+                      int smallestSize) {
+  return ui.Label(frame, score, 11, metal.color)->SetBestFit(smallestSize, 11).SetTruncate();
 }
 
 }  // namespace
@@ -69,9 +90,9 @@ void Podium::AddWinged(const PodiumPlace& place) {
   Pin(number->SetBold().SetAlign(Align::MiddleCentre), InCrop({0.175, 0.45}, crop), {28, 32});
 
   const Ref<Node> frame = TextFrame(ui, wings, "PodiumText", InCrop({0.43, 0.22}, crop), InCrop({0.89, 0.65}, crop));
-  const Ref<TextLabel> name = ui.Label(frame, place.name, 16, ui.palette.textColor);
-  TopLabel(name->SetBold().SetBestFit(11, 16).SetTruncate(), 0, 22).SetName("PodiumName");
-  TopLabel(ScoreLabel(ui, frame, place.score, metal), 23, 20).SetName("PodiumScore");
+  const Ref<TextLabel> name = ui.Label(frame, "", 11, ui.palette.textColor);
+  TopLabel(FitName(*name, "", place, WidthOf(frame, width)), 0, 22).SetName("PodiumName");
+  TopLabel(ScoreLabel(ui, frame, place.score, metal, 9), 23, 20).SetName("PodiumScore");
 }
 
 void Podium::AddConstellation(const PodiumPlace& place) {
@@ -82,10 +103,9 @@ void Podium::AddConstellation(const PodiumPlace& place) {
           {0.015625F, metal.constellationY, 0.96875F, 0.3125F});
 
   const Ref<Node> frame = TextFrame(ui, card, "ConstellationText", {0.28, 0.21}, {0.74, 0.78});
-  const Ref<TextLabel> name = ui.Label(frame, fmt::format("{}. {}", place.rank, place.name), 16,
-                                       place.you ? ui.palette.goalColor : ui.palette.textColor);
-  TopLabel(name->SetBold().SetBestFit(10, 16).SetTruncate(), 0, 23);
-  TopLabel(ScoreLabel(ui, frame, place.score, metal), 24, 20);
+  const Ref<TextLabel> name = ui.Label(frame, "", 10, place.you ? ui.palette.goalColor : ui.palette.textColor);
+  TopLabel(FitName(*name, fmt::format("{}. ", place.rank), place, WidthOf(frame, width)), 0, 23);
+  TopLabel(ScoreLabel(ui, frame, place.score, metal, 7), 24, 20);
 }
 
 Ref<Node> Podium::PodiumParent() {

@@ -10,6 +10,8 @@ namespace Vusk::UI {
 class Factory;
 
 inline constexpr int PodiumPlaces = 3;
+/// Follows the name of the player who is looking.
+inline constexpr const char* YouSuffix = " · ты";
 
 struct PodiumPlace {
   /// 1 to PodiumPlaces.

@@ -86,9 +86,8 @@ void RankingsSheet::BuildBoard(const Ref<Node>& content, const Networking::Leade
 
 void RankingsSheet::BuildLeaderboardCard(const Ref<Node>& content, Podium& podium, const LeaderboardEntry& entry) {
   const bool you = IsYou(entry);
-  const std::string name = entry.name + (you ? " · ты" : "");
   if (entry.rank >= 1 && entry.rank <= PodiumPlaces) {
-    const PodiumPlace place{entry.rank, name, PodiumScore(rankingsKind, entry), you};
+    const PodiumPlace place{entry.rank, entry.name, PodiumScore(rankingsKind, entry), you};
     if (rankingsKind == RankingKind::Stars) {
       podium.AddWinged(place);
     } else {
@@ -98,7 +97,7 @@ void RankingsSheet::BuildLeaderboardCard(const Ref<Node>& content, Podium& podiu
   }
   const Ref<Node> card =
       ui.Panel(content, fmt::format("Rank {}", entry.rank), you ? palette.goalSoft : palette.boardColor, 10, 10, 2);
-  ui.Label(card, fmt::format("{}. {}", entry.rank, name), 16, palette.textColor);
+  ui.Label(card, fmt::format("{}. {}{}", entry.rank, entry.name, you ? YouSuffix : ""), 16, palette.textColor);
   ui.Label(card, RowScore(rankingsKind, entry), 14, palette.muted, 28)->SetBestFit(10, 14).SetTruncate();
 }
 

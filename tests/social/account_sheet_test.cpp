@@ -88,6 +88,18 @@ TEST_F(AccountSheetTest, TheFormKeepsAllButThePasswordAcrossTabsAndARefusal) {
   EXPECT_EQ(anna.device.openedUrls, std::vector<std::string>{"https://vusk.example/privacy"});
 }
 
+TEST_F(AccountSheetTest, ARefusalIsBroughtIntoViewOnAShortScreen) {
+  server.Register("anna");
+  anna.display.size = {360, 640};
+  anna.Launch();
+  OpenRegistration();
+  Register("lantern7");
+  Settle();
+  ASSERT_FALSE(App().HasAccount());
+  const Rect viewport = App().sheets.Scroll()->Viewport()->WorldBounds();
+  EXPECT_TRUE(viewport.Contains(anna.FindText(Account().Status())->WorldBounds().Centre()));
+}
+
 TEST_F(AccountSheetTest, DeletionNeedsThePasswordAndLeavesOnlyTheGuest) {
   const TestPlayer player = server.Register("anna");
   anna.Launch();

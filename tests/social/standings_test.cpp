@@ -1,4 +1,5 @@
 #include "platform/widgets/scroll_view.hpp"
+#include "platform/widgets/text_label.hpp"
 #include "tests/social/social_test.hpp"
 
 namespace Vusk::Testing {
@@ -40,6 +41,17 @@ TEST_F(StandingsTest, APlayerFindsTheirPlaceOnThePodiumOrBelowTheList) {
 
   PressAndSettle("Гонки");
   EXPECT_TRUE(anna.Shows("Лига ждёт первые рейтинговые игры."));
+}
+
+TEST_F(StandingsTest, ALongNameOnABannerIsShortenedSoThatItsLineStaysWhole) {
+  const TestPlayer player = server.Register("anna", "ШШШШШШШШШШШШШШШШШШШШ");
+  server.ClearCampaign(player, 1);
+  anna.Launch();
+  anna.SignIn("anna", ServerRig::Password);
+  Settle();
+  PressAndSettle("Рейтинг");
+  const std::string shown = anna.Find("PodiumName")->Get<TextLabel>()->DrawnLines().at(0);
+  EXPECT_TRUE(shown.starts_with("ШШШШШ") && shown.ends_with("… · ты")) << shown;
 }
 
 TEST_F(StandingsTest, TheProfilePagesAndFiltersItsHistoryWithoutJumping) {
