@@ -1,65 +1,59 @@
 #include "self-checks/interface/mobile_ui_validation.hpp"
 
 #include "app/board/board_view.hpp"
-#include "app/screen_kit.hpp"
 #include "self-checks/harness/check_failed.hpp"
+#include "self-checks/harness/native_capture.hpp"
+#include "self-checks/interface/kit/suite_kit.hpp"
 
 namespace Vusk::QA::MobileUiValidation {
-namespace {
-
-using UI::VuskGraphic;
-
-/// The first active button at or below the root whose first text is the label; empty when there is none.
-Ref<Button> FindButton(const Ref<Node>& root, const std::string& label, Match match) {
-  for (const Ref<Button>& button : root ? root->All<Button>() : std::vector<Ref<Button>>()) {
-    const Ref<TextLabel> caption = button->GetNode().First<TextLabel>();
-    if (caption && (match == Match::Prefix ? caption->Text().starts_with(label) : caption->Text() == label)) {
-      return button;
-    }
-  }
-  return {};
-}
-
-Ref<VuskGraphic> FindGraphic(const Ref<Node>& root, std::string_view name) {
-  for (const Ref<VuskGraphic>& graphic : root->All<VuskGraphic>()) {
-    if (graphic->GetNode().Name() == name) {
-      return graphic;
-    }
-  }
-  return {};
-}
-
-double Linear(double channel) {
-  return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-}  // namespace
 
 void Require(bool condition, const std::string& message) {
   QA::Check(condition, "Mobile UI: " + message);
 }
 
-void PressLabel(const UI::VuskApp& app, const std::string& label, Match match) {
+void PressLabel(const VuskApp& app, const std::string& label, Match match) {
   const Ref<Button> button = FindButton(app.sheets.Content(), label, match);
   Require(button && button->IsInteractable(), "Missing active button: " + label);
   button->Invoke();
 }
 
-void CheckHintArrow(const UI::VuskApp& app) {
-  const Ref<VuskGraphic> arrow = FindGraphic(app.Board().BoardRect(), "HintArrow");
-  const Ref<VuskGraphic> backing = FindGraphic(app.Board().BoardRect(), "HintContrast");
+Routine Press(const VuskApp& app, std::string label, Match match) {
+  PressLabel(app, label, match);
+  co_await NextFrame();
+}
+
+Routine PressCosmetic(const VuskApp& app, std::string id, std::string expectedAction) {
+  Require(TryPressCosmetic(app, id, expectedAction), "Missing cosmetic UI action: " + id + " " + expectedAction);
+  co_await NextFrame();
+}
+
+void CheckHintArrow(const VuskApp& app) {
+  const Ref<VuskGraphic> arrow = FirstNamed<VuskGraphic>(app.Board().BoardRect(), "HintArrow");
+  const Ref<VuskGraphic> backing = FirstNamed<VuskGraphic>(app.Board().BoardRect(), "HintContrast");
   Require(arrow && backing && arrow->GetColor().r > 0.9F && arrow->GetColor().g > 0.9F &&
               Contrast(arrow->GetColor(), backing->GetColor()) >= 7,
           "Hint must use a visible white arrow with dark contrast");
 }
 
-double Luminance(Color color) {
-  return 0.2126 * Linear(color.r) + 0.7152 * Linear(color.g) + 0.0722 * Linear(color.b);
+void CheckReceipt(const VuskApp& app, int coins, int hints) {
+  Require(app.sheets.IsOpen("reward-receipt"), "Gift receipt missing");
+  const std::pair<std::string, int> prizes[] = {{"CoinPrize", coins}, {"HintPrize", hints}};
+  for (const auto& [name, count] : prizes) {
+    const Ref<Node> row = app.sheets.Content()->Find("PrizeResources/" + name);
+    Require(count <= 0 || (row && ShowsArtwork(row) && CountTexts(row, fmt::format("+{}", count)) > 0),
+            "Receipt resource art/amount missing: " + name);
+  }
 }
 
-double Contrast(Color first, Color second) {
-  const auto [darker, lighter] = std::minmax({Luminance(first), Luminance(second)});
-  return (lighter + 0.05) / (darker + 0.05);
+std::vector<Ref<VuskGraphic>> ShadedFaces(const Ref<Node>& root) {
+  std::vector<Ref<VuskGraphic>> faces = AllNamed<VuskGraphic>(root, "Face");
+  std::erase_if(faces, [](const Ref<VuskGraphic>& face) { return !face->IsShaded(); });
+  return faces;
+}
+
+Routine Capture(const VuskApp& app, std::string destination, std::string file) {
+  co_await EndOfFrame();
+  NativeCapture::Capture(app.host, JoinPath(destination, file));
 }
 
 }  // namespace Vusk::QA::MobileUiValidation
