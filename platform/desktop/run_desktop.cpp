@@ -12,6 +12,7 @@
 #include "platform/desktop/system/desktop_device.hpp"
 #include "platform/desktop/system/desktop_key_store.hpp"
 #include "platform/desktop/system/folder_resources.hpp"
+#include "platform/desktop/system/paced_clock.hpp"
 #include "platform/desktop/system/single_instance.hpp"
 #include "platform/desktop/system/thread_pool.hpp"
 #include "platform/desktop/window/phone_window.hpp"
@@ -23,6 +24,8 @@ namespace {
 
 /// A paused game draws nothing, but the requests that it sent on pausing still need frames to finish.
 constexpr int PausedFrameRate = 10;
+constexpr const char* SteadyPaceFlag = "--vusk-steady-pace";
+constexpr double LongestPacedFrameSeconds = 0.05;
 
 std::string DataFolder(const Device& device) {
   if (const auto data = device.Environment("XDG_DATA_HOME"); data && data->starts_with('/')) {
@@ -34,7 +37,7 @@ std::string DataFolder(const Device& device) {
   throw std::runtime_error("neither XDG_DATA_HOME nor HOME names a folder for the saves");
 }
 
-void RunFrames(Host& host, PhoneWindow& window, const SingleInstance& instance) {
+void RunFrames(Host& host, PhoneWindow& window, const SingleInstance& instance, PacedClock& pace) {
   using SteadyClock = std::chrono::steady_clock;
   WindowEvents events(window, host);
   SteadyClock::time_point nextFrame = SteadyClock::now();
@@ -47,6 +50,7 @@ void RunFrames(Host& host, PhoneWindow& window, const SingleInstance& instance) 
         host.PostDeepLink(*link);
       }
     }
+    pace.BeginFrame();
     host.RunFrame();
 
     const int rate = host.Paused() ? PausedFrameRate : std::max(1, host.targetFrameRate);
@@ -71,17 +75,20 @@ int Run(const LaunchArguments& arguments, const HostSetup& setup, Log& log) {
   CurlHttp http;
   PhoneWindow window;
   SdlAudio audio(log);
-  const SystemClock clock;
+  const BuildSettings build = BuildSettings::For(device);
+  const SystemClock realTime;
+  PacedClock pace(realTime, LongestPacedFrameSeconds);
+  const bool paced = build.development && arguments.Has(SteadyPaceFlag);
+  const Clock& clock = paced ? static_cast<const Clock&>(pace) : realTime;
   SystemRandom random;
   SecretService vault;
   DesktopKeyStore keyStore(vault, files, dataFolder);
   FolderResources resources(log);
 
-  Host host({clock, random, files, log, http, audio, device, window, keyStore, resources, pool,
-             BuildSettings::For(device), dataFolder},
+  Host host({clock, random, files, log, http, audio, device, window, keyStore, resources, pool, build, dataFolder},
             arguments);
   setup(host);
-  RunFrames(host, window, instance);
+  RunFrames(host, window, instance, pace);
   host.SetPaused(true);
   return host.ExitCode().value_or(EXIT_SUCCESS);
 }

@@ -13,8 +13,6 @@ class VuskGraphic;
 
 namespace Vusk::QA::MobileUiValidation {
 
-using QA::Match;
-
 inline constexpr const char* PassFile = "mobile-ui-fixes-passed.txt";
 inline constexpr const char* CosmeticPassFile = "cosmetic-ui-passed.txt";
 inline constexpr const char* PodiumPassFile = "podium-layout-passed.json";

@@ -70,7 +70,8 @@ class CloudRun {
     app.Saves().SwitchGuestPractice();
     co_await NextFrame();
     const UI::QuestView guestView = Core::LocalDailyQuests::View(app.progress.Data().dailyQuests, app.UtcMillis());
-    Require(!Inspect(quests).SnapshotConfirmed() && quests.ClaimableDailyQuestCount() == UI::CountClaimableQuests(guestView),
+    Require(!Inspect(quests).SnapshotConfirmed() &&
+                quests.ClaimableDailyQuestCount() == UI::CountClaimableQuests(guestView),
             "guest switch retained cloud availability");
 
     app.Saves().SwitchCloudPractice();
@@ -81,7 +82,8 @@ class CloudRun {
 
   Routine ClaimStreakOffline() {
     co_await ClientIdle();
-    const ScopeExit reconnect([this, origin = std::exchange(account.apiOrigin, DeadOrigin)] { account.apiOrigin = origin; });
+    const ScopeExit reconnect(
+        [this, origin = std::exchange(account.apiOrigin, DeadOrigin)] { account.apiOrigin = origin; });
     co_await ClaimOnServer("perfect_streak", 25);
     Require(!account.Busy() && account.HasPendingQuestClaim() && account.LastQuestClaimReceipt() == nullptr &&
                 Balance(app).coins == start.coins + 50 && !FlightLayer(app),
@@ -124,15 +126,16 @@ class CloudRun {
     }
     const auto verified = [this, id] {
       const Networking::AccountProgression* progression = account.Progression();
-      return account.PendingCount() == 0 && progression != nullptr && progression->client &&
-             FindBy(progression->client->cleanBest, &Core::BestEntry::id, id) != nullptr;
+      return account.PendingCount() == 0 && progression != nullptr &&
+             FindBy(progression->client.cleanBest, &Core::BestEntry::id, id) != nullptr;
     };
     Require(co_await Until(verified, 45), "authentic cloud quest solution not verified");
   }
 
   RoutineOf<bool> RefreshFinds(int claimable) {
     quests.RefreshDailyQuests();
-    return Until([this, claimable] { return !account.QuestsBusy() && quests.ClaimableDailyQuestCount() == claimable; }, 30);
+    return Until([this, claimable] { return !account.QuestsBusy() && quests.ClaimableDailyQuestCount() == claimable; },
+                 30);
   }
 
   /// The cards take no presses during the game's own background refresh, which a slow machine can still be in.
@@ -148,7 +151,8 @@ class CloudRun {
 
   /// Makes the client believe that the reward is still to be had, so that only the server can refuse it.
   void ForgetClaimOf(const std::string& questId) {
-    Core::DailyQuestSnapshot forged = account.DailyQuests() != nullptr ? *account.DailyQuests() : Core::DailyQuestSnapshot();
+    Core::DailyQuestSnapshot forged =
+        account.DailyQuests() != nullptr ? *account.DailyQuests() : Core::DailyQuestSnapshot();
     for (Core::DailyQuestItem& item : forged.items) {
       item.claimed = item.claimed && item.id != questId;
     }
