@@ -115,8 +115,9 @@ TEST_F(MoveQueue, ADamagedJournalIsMovedAsideAndPlayGoesOn) {
 }
 
 TEST_F(MoveQueue, AJournalThatCannotBeReadIsKeptAndBlocksNewMoves) {
-  anna.files.fails = [&](FileOperation operation, const std::string& path) {
-    return operation == FileOperation::Read && path == journal;
+  // The rule outlives the fixture's own fields: the game still reads files while it is torn down.
+  anna.files.fails = [unreadable = journal](FileOperation operation, const std::string& path) {
+    return operation == FileOperation::Read && path == unreadable;
   };
   RestartWith("{}");
   EnterStorm();
