@@ -1,5 +1,6 @@
 #include "platform/desktop/graphics/texture_cache.hpp"
 
+#include <utility>
 #include <array>
 
 #include "platform/desktop/graphics/mipmaps.hpp"
