@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "account/api/api_call.hpp"
+#include "account/wire/api_error.hpp"
 #include "platform/services/url.hpp"
 
 namespace Vusk::Networking {
@@ -22,6 +23,10 @@ RoutineOf<Response> AccountApi::Request(std::string path, std::optional<std::str
     co_return Response{.message = "Для аккаунта требуется защищённое соединение HTTPS."};
   }
   Response response = co_await CallApi(origin, {std::move(path), std::move(body), std::move(bearer), Features});
+  if (response.success) {
+    // A success may carry a message of its own as well.
+    response.message = FromJson<ApiError>(response.json).value_or(ApiError{}).message;
+  }
   response.message =
       MessageOr(response, response.code == HttpTooManyRequests ? "Слишком много запросов. Подожди немного."
                                                                : "Нет связи с сервером. Попробуй ещё раз.");

@@ -25,7 +25,7 @@ struct Response {
   /// The HTTP status; 0 when no reply arrived.
   std::int64_t code = 0;
   std::string json;
-  /// What to tell the player if the reply is a failure.
+  /// What to tell the player: the server's own message when the body has one, else a text for the failure.
   std::string message;
 
   [[nodiscard]] bool Unauthorized() const { return code == HttpUnauthorized; }

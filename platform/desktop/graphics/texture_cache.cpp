@@ -2,6 +2,7 @@
 
 #include <utility>
 #include <array>
+#include <utility>
 
 #include "platform/desktop/graphics/mipmaps.hpp"
 
