@@ -61,6 +61,15 @@ TEST_F(Shell, BackClosesTheSheetAndThenLeavesTheBoard) {
   EXPECT_TRUE(home) << "Nothing changed, so nothing is rebuilt";
 }
 
+TEST_F(Shell, APauseSavesWhatNothingElseHasSavedYet) {
+  UI::VuskApp& app = phone.Launch();
+  app.progress.Data().coopWins = 3;
+  phone.Pause();
+  app.progress.Data().coopWins = 4;
+  phone.Kill();
+  EXPECT_EQ(phone.Launch().progress.Data().coopWins, 3);
+}
+
 TEST_F(Shell, AResizeKeepsThePositionAndTheOpenSheet) {
   const UI::VuskApp& app = phone.Launch();
   phone.OpenLevel(20);

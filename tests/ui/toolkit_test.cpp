@@ -5,6 +5,7 @@
 #include "platform/scene/scene.hpp"
 #include "tests/rig/phone.hpp"
 #include "ui/behaviours/epic_chip_visual.hpp"
+#include "ui/behaviours/press_feedback.hpp"
 #include "ui/graphics/lightning_graphic.hpp"
 #include "ui/sheets/fireworks.hpp"
 #include "ui/sheets/mobile_sheet.hpp"
@@ -118,6 +119,33 @@ TEST_F(Toolkit, EpicLookLiesUnderTheSignAndStandsStillWithReducedMotion) {
 
   visual->SetStyle("chip_classic");
   EXPECT_EQ(chip->ChildCount(), 2);
+}
+
+TEST_F(Toolkit, AHeldButtonSinksOnlyWhileItCanBePressedAndMotionIsOn) {
+  const Ref<Button> button = ui.TextButton(root, "Жми", {}, palette.textColor, palette.surface);
+  Centre(button, 120, 44);
+  host.GetScene().UpdateLayout();
+  const Vec2 centre = button->GetNode().WorldBounds().Centre();
+  const auto scaleAfter = [&](const auto& input, double seconds) {
+    host.PostInput(input);
+    world.Run(seconds);
+    return button->GetNode().Scale().x;
+  };
+
+  EXPECT_GT(scaleAfter(PointerDown{centre}, 1.0 / 60), 0.965F) << "it sinks at a bounded speed";
+  EXPECT_FLOAT_EQ(scaleAfter(PointerMove{centre}, 0.05), 0.965F);
+  EXPECT_FLOAT_EQ(scaleAfter(PointerUp{centre}, 0.05), 1);
+
+  button->GetNode().Get<VuskPressFeedback>()->ambientScale = 1.04F;
+  EXPECT_FLOAT_EQ(scaleAfter(PointerDown{centre}, 0.1), 1.04F * 0.965F);
+  EXPECT_FLOAT_EQ(scaleAfter(PointerUp{centre}, 0.1), 1.04F);
+
+  reducedMotion = true;
+  EXPECT_FLOAT_EQ(scaleAfter(PointerDown{centre}, 0.1), 1.04F);
+  scaleAfter(PointerUp{centre}, 0);
+  reducedMotion = false;
+  button->SetInteractable(false);
+  EXPECT_FLOAT_EQ(scaleAfter(PointerDown{centre}, 0.1), 1.04F);
 }
 
 TEST_F(Toolkit, EveryShapeStaysWithinItsRectangleEvenAnEmptyOne) {
