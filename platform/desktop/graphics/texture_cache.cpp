@@ -1,6 +1,5 @@
 #include "platform/desktop/graphics/texture_cache.hpp"
 
-#include <utility>
 #include <array>
 #include <utility>
 
