@@ -88,6 +88,16 @@ class VuskApp final : public Component, public Features {
   /// Names the task on the board: "campaign:7", "daily:2026-03-01", "weekly:2026-03-02:4".
   [[nodiscard]] std::string TaskKey() const;
 
+  // What the self-checks and the account client read of the screen.
+  /// 0 when no level was ever loaded; daily boards have ids of 10000 and above.
+  [[nodiscard]] int CurrentLevelId() const { return level.id; }
+  [[nodiscard]] int CurrentMoves() const { return moves; }
+  [[nodiscard]] PlayMode CurrentMode() const { return mode; }
+  /// "game" while the game screen is shown, else "home".
+  [[nodiscard]] std::string_view CurrentScreen() const { return gameVisible ? "game" : "home"; }
+  /// Empty outside rooms.
+  [[nodiscard]] std::string CurrentRoomCode() const { return room ? room->code : std::string(); }
+
   /// Has the room client leave its room, and forgets the snapshot and any wait for a reply.
   void DropRoom();
 
