@@ -8,6 +8,7 @@
 #include "base/lists.hpp"
 #include "base/text.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
+#include "core/puzzle/race_generator.hpp"
 #include "tests/content/board_rules.hpp"
 #include "tests/content/committed.hpp"
 
@@ -32,10 +33,15 @@ TEST_F(Content, EveryBoardIsSoundAndUnlikeTheOthers) {
 }
 
 TEST_F(Content, IdsNeverMeetEachOtherOrThoseOfRunTimeBoards) {
+  // Weekly, room, cup and storm boards are numbered from 60000 up by the server.
+  constexpr int FirstRunTimeId = 50000;
   std::set<int> ids;
   for (const Level& level : EveryLevel(catalog)) {
     EXPECT_TRUE(ids.insert(level.id).second) << level.id;
-    EXPECT_LT(level.id, 50000);
+    EXPECT_LT(level.id, FirstRunTimeId);
+  }
+  for (const Level& race : Core::RaceGenerator::Create("any seed")) {
+    EXPECT_GT(race.id, FirstRunTimeId);
   }
 }
 
