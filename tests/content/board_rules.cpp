@@ -1,5 +1,6 @@
 #include "tests/content/board_rules.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,22 @@ void ExpectSoundBoard(const Level& level) {
     EXPECT_GT(luck, 0);
     EXPECT_LE(luck, 0.1);
   }
+}
+
+bool EveryChipTakesPart(const Level& level) {
+  std::vector<bool> tookPart(level.chips.size());
+  Core::BoardState state = PuzzleEngine::Initial(level);
+  for (const int chip : level.solution) {
+    tookPart.at(chip) = true;
+    const Core::BoardState next = PuzzleEngine::Step(level, state, chip).state;
+    for (std::size_t other = 0; other < next.chips.size(); ++other) {
+      const Core::Chip& before = state.chips[other];
+      const Core::Chip& after = next.chips[other];
+      tookPart.at(after.id) = tookPart.at(after.id) || before.r != after.r || before.c != after.c;
+    }
+    state = next;
+  }
+  return std::ranges::all_of(tookPart, [](bool took) { return took; });
 }
 
 ShortestSolutions CountShortestSolutions(const Level& level) {

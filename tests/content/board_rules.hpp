@@ -17,6 +17,9 @@ struct ShortestSolutions {
   double luck = 0;
 };
 
+/// Whether the reference solution taps or moves every chip, so that none is only there to fill the board.
+bool EveryChipTakesPart(const Core::Level& level);
+
 /// Counts the wins in exactly `par` taps, which must be the true par.
 ShortestSolutions CountShortestSolutions(const Core::Level& level);
 

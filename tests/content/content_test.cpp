@@ -8,6 +8,7 @@
 #include "base/lists.hpp"
 #include "base/text.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
+#include "core/puzzle/race_generator.hpp"
 #include "tests/content/board_rules.hpp"
 #include "tests/content/committed.hpp"
 
@@ -32,10 +33,15 @@ TEST_F(Content, EveryBoardIsSoundAndUnlikeTheOthers) {
 }
 
 TEST_F(Content, IdsNeverMeetEachOtherOrThoseOfRunTimeBoards) {
+  // Weekly, room, cup and storm boards are numbered from 60000 up by the server.
+  constexpr int FirstRunTimeId = 50000;
   std::set<int> ids;
   for (const Level& level : EveryLevel(catalog)) {
     EXPECT_TRUE(ids.insert(level.id).second) << level.id;
-    EXPECT_LT(level.id, 50000);
+    EXPECT_LT(level.id, FirstRunTimeId);
+  }
+  for (const Level& race : Core::RaceGenerator::Create("any seed")) {
+    EXPECT_GT(race.id, FirstRunTimeId);
   }
 }
 
@@ -127,6 +133,26 @@ TEST_F(Content, SixAlbumsOfTenEachRewardASkin) {
   EXPECT_EQ(rewards, (std::multiset<std::string>{"amber", "ocean", "pearl", "berry", "lavender", "star"}));
 }
 
+// An album's icon promises its theme: a snowflake ice, islands walls, rings and a minus pulling chips, links chains.
+TEST_F(Content, EveryAlbumKeepsToTheThemeOfItsIcon) {
+  const std::pair<std::string_view, std::string_view> themes[] = {
+      {"garden", "ice"}, {"archipelago", "walls"}, {"orbits", "pull"}, {"knots", "chains"}, {"attraction", "pull"}};
+  for (const Core::ExpeditionGroup& group : catalog.Groups()) {
+    SCOPED_TRACE(group.id);
+    std::set<std::string> rules;
+    for (const int id : group.levelIds) {
+      const Level& level = *catalog.Get(id);
+      rules.insert(level.requiredRules.begin(), level.requiredRules.end());
+      for (const auto& [album, rule] : themes) {
+        EXPECT_TRUE(group.id != album || Contains(level.requiredRules, std::string(rule))) << level.id;
+      }
+    }
+    if (group.id == "starfall") {
+      EXPECT_EQ(rules, (std::set<std::string>{"walls", "ice", "chains", "pull", "marked"}));
+    }
+  }
+}
+
 TEST_F(Content, DailiesServeBeginnersAndEveryoneElse) {
   const std::vector<Level>& dailies = catalog.DailyTemplates();
   EXPECT_GE(Count(dailies), 180);
@@ -155,6 +181,7 @@ void ExpectFollowsLesson(const Level& level, const Authoring::Lesson& lesson) {
   if (lesson.drawing.empty()) {
     EXPECT_EQ(level.size, recipe.size);
     EXPECT_EQ(Count(level.chips), recipe.chips);
+    EXPECT_TRUE(EveryChipTakesPart(level)) << "a chip that plays no part";
   }
   if (recipe.single) {
     EXPECT_EQ(CountShortestSolutions(level).all, 1);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include "authoring/export/content_builder.hpp"
 #include "authoring/export/content_text.hpp"
 #include "base/lists.hpp"
+#include "base/record.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
 #include "tests/content/committed.hpp"
 
@@ -39,6 +41,18 @@ TEST(Export, ReproducesTheCommittedFirstChapter) {
   for (const Core::Level& level : exported.Campaign()) {
     EXPECT_EQ(level, committed.Campaign().at(level.id - 1)) << level.id;
   }
+}
+
+TEST(Export, CommittedTheContentOneLevelALineAsTheExportWritesIt) {
+  const std::string committed = DiskFiles().Read(SourcePath("resources/vusk-content.json"));
+  const auto document = FromJson<Core::ContentDocument>(committed, OnMismatch::Fail);
+  ASSERT_TRUE(document);
+  EXPECT_EQ(Authoring::ContentText(*document), committed);
+  // Besides a line for each record: the version, and the opening and closing line of each of the four lists.
+  constexpr int FrameLines = 1 + 4 * 2;
+  EXPECT_EQ(std::ranges::count(committed, '\n'), Count(document->campaign) + Count(document->expeditions) +
+                                                     Count(document->groups) + Count(document->dailyTemplates) +
+                                                     FrameLines);
 }
 
 TEST(Export, SaysWhatIsWrongWithTheCurriculum) {

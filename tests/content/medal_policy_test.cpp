@@ -26,6 +26,7 @@ TEST(MedalPolicy, HasFourRisingTiersForEveryCounter) {
     for (const Core::MedalTier& tier : category.tiers) {
       tiers.push_back(tier.tier);
       EXPECT_TRUE(ids.insert(tier.id).second) << tier.id;
+      EXPECT_FALSE(tier.id.starts_with("cup_")) << tier.id << " would pass for a cup medal";
       EXPECT_GT(tier.target, std::exchange(previousTarget, tier.target));
       for (const char* withOwnIcon : {"daily", "coop", "duel"}) {
         EXPECT_EQ(tier.id.find(withOwnIcon) != std::string::npos, category.key == withOwnIcon) << tier.id;
