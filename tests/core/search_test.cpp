@@ -1,3 +1,9 @@
+#include <deque>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "base/lists.hpp"
