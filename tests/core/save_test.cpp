@@ -152,7 +152,7 @@ TEST_F(Save, KeepsTheLatestOfLongLists) {
 }
 
 TEST_F(Save, ResumesOnALevelThatIsOpen) {
-  for (const auto& [stored, resumed] : {std::pair{1, 1}, {3, 2}, {101, 101}, {999, 2}, {0, 2}}) {
+  for (const auto& [stored, resumed] : {std::pair{1, 1}, {3, 2}, {101, 101}, {999, 2}, {0, 0}, {-4, -4}}) {
     const SaveData data = Repaired({.lastSolo = stored, .level = 4, .best = {{1, 5}}});
     EXPECT_EQ(data.lastSolo, resumed) << stored;
     EXPECT_EQ(data.level, 2);
