@@ -73,6 +73,33 @@ TEST_F(Save, AFieldOfTheWrongTypeCostsOnlyThatField) {
   EXPECT_EQ(log.warnings.size(), 1U);
 }
 
+TEST_F(Save, AWronglyTypedSaveNeverStopsTheGame) {
+  const std::string deep = std::string(100, '[') + std::string(100, ']');
+  for (const std::string& text : std::initializer_list<std::string>{
+           R"({"best": 5})",
+           R"({"best": [7, "x", {"id": "1", "moves": 5}, {"id": 1, "moves": 1e30}]})",
+           R"({"lastSolo": 4294967297, "coopWins": -1e300, "level": 2.5})",
+           R"({"economy": [], "dailyQuests": "today", "dailyChallenge": 3})",
+           R"({"economy": {"wallet": {"coins": 99999999999, "hints": true}, "daily": {"nextClaimAt": "soon"}}})",
+           R"({"guestReplays": [{"levelId": 1, "actions": {"type": "move"}}, {"levelId": 1, "actions": [3]}]})",
+           R"({"name": {"first": "Ёж"}, "dailyDates": "2026-01-01", "roomAwards": [1, null]})",
+           R"("a save")",
+           deep,
+       }) {
+    files.contents = {{path, text}};
+    log.warnings.clear();
+    ProgressStore store = Load();
+    EXPECT_EQ(log.warnings.size(), 1U) << text;
+    EXPECT_EQ(files.contents[aside], text);
+    EXPECT_TRUE(store.RecordSolo(*catalog.Get(1), 4, true).recorded) << text;
+    const std::string saved = files.contents[path];
+    ProgressStore reloaded = Load();
+    EXPECT_EQ(ToJson(reloaded.Data()), ToJson(store.Data())) << text;
+    EXPECT_TRUE(reloaded.Save());
+    EXPECT_EQ(files.contents[path], saved) << "the repaired save is itself a valid one";
+  }
+}
+
 TEST_F(Save, AFileThatCanBeNeitherReadNorMovedIsNeverOverwritten) {
   files.contents[path] = "precious";
   files.fails = [&](FileOperation operation, const std::string& target) {
