@@ -230,6 +230,54 @@ TEST(Solver, StartsFromTheGivenPositionAndHonoursItsBound) {
   }
 }
 
+/// The race generator's proof search as the rule book states it.
+std::optional<Path> PlainShortest(const Level& level, int depth, int maxVisited) {
+  std::deque<std::pair<BoardState, Path>> queue = {{PuzzleEngine::Initial(level), {}}};
+  if (PuzzleEngine::IsWon(level, queue[0].first)) {
+    return Path{};
+  }
+  std::set<std::string> seen = {PuzzleEngine::StateKey(queue[0].first)};
+  for (int index = 0; index < Count(queue); ++index) {
+    if (Count(queue[index].second) >= depth) {
+      continue;
+    }
+    for (const Chip& chip : queue[index].first.chips) {
+      const StepResult step = PuzzleEngine::Step(level, queue[index].first, chip.id);
+      if (!step.changed || seen.contains(PuzzleEngine::StateKey(step.state))) {
+        continue;
+      }
+      Path path = queue[index].second;
+      path.push_back(chip.id);
+      if (PuzzleEngine::IsWon(level, step.state)) {
+        return path;
+      }
+      if (Count(queue) >= maxVisited) {
+        return std::nullopt;
+      }
+      seen.insert(PuzzleEngine::StateKey(step.state));
+      queue.emplace_back(step.state, std::move(path));
+    }
+  }
+  return std::nullopt;
+}
+
+TEST(Shortest, AgreesWithThePlainSearch) {
+  Picker picker("shortest");
+  int found = 0;
+  int missed = 0;
+  for (int round = 0; round < 600; ++round) {
+    const Level level = RandomLevel(picker);
+    const int depth = picker.Next(14);
+    // Small bounds end many searches right at a win or a refusal.
+    const int bound = picker.Next(round % 2 == 0 ? 40 : 400);
+    const auto expected = PlainShortest(level, depth, bound);
+    ASSERT_EQ(RaceGenerator::Shortest(level, depth, bound), expected)
+        << ToJson(level) << " within " << depth << " taps and " << bound << " positions";
+    ++(expected ? found : missed);
+  }
+  EXPECT_GT(std::min(found, missed), 30) << "the boards no longer reach both endings";
+}
+
 TEST(Shortest, StopsAtItsDepthAndItsBound) {
   Level level = Board("pp..o");
   level.goals.push_back({0, 0});
