@@ -1,5 +1,7 @@
 #include "core/puzzle/race_generator.hpp"
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "base/lists.hpp"
@@ -66,6 +68,9 @@ TEST(Race, ReadsItsSeedAsUtf16) {
   EXPECT_EQ(refusal(longest + "x"), "Invalid race seed");
   EXPECT_EQ(refusal(""), "Invalid race seed");
   EXPECT_EQ(Picker("я😀").Next(1000000), 869462);
+
+  Picker whole("я😀");
+  EXPECT_EQ(static_cast<std::uint32_t>(whole.Next(0)) % 1000000, 869462U) << "a bound of 0 gives the state itself";
 }
 
 TEST(Race, IsWonByFinishingThenByMovesThenByTime) {
