@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/lists.hpp"
+#include "core/puzzle/level_rules.hpp"
 #include "core/puzzle/picker.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
 #include "tests/core/fixtures.hpp"
@@ -50,6 +51,11 @@ TEST(Race, HasNewBoardsThatTakeExactlyTheirPar) {
       EXPECT_EQ(Count(level.solution), level.par);
       EXPECT_EQ(PuzzleEngine::Solve(level, PuzzleEngine::Initial(level), 20000).solution, level.solution);
       EXPECT_LE(Count(level.walls), level.par < 3 ? 0 : 1);
+      EXPECT_TRUE(level.ice.empty());
+      EXPECT_TRUE(level.size == 4 || level.size == 5) << level.size;
+      EXPECT_TRUE(Count(level.chips) == 3 || Count(level.chips) == 4) << Count(level.chips);
+      EXPECT_FALSE(HasPull(level) || HasChains(level));
+      EXPECT_TRUE(PuzzleEngine::IsValid(level));
       EXPECT_FALSE(Contains(shown, PuzzleEngine::Canonical(level)));
       shown.push_back(PuzzleEngine::Canonical(level));
     }
