@@ -2,6 +2,8 @@
 
 #include "base/date.hpp"
 #include "base/record.hpp"
+#include "core/economy/local_daily_quests.hpp"
+#include "core/economy/local_economy.hpp"
 #include "core/progress/progress_store.hpp"
 #include "tests/core/fixtures.hpp"
 #include "tests/support/memory_files.hpp"
@@ -33,6 +35,12 @@ TEST_F(Save, LoadingAndSavingChangesNoByte) {
   store.RecordSolo(*catalog.Get(1), 6, true);
   store.RecordSolo(PlainLevel(900), 4, true, "2026-03-11");
   store.RecordRoom("ABC123", RoomMode::Duel, true, 0, 0, 0, 0);
+  constexpr std::int64_t Now = 1773248400000;
+  EXPECT_TRUE(LocalEconomy::Claim(store.Data().economy, Now));
+  LocalDailyQuestProgress& quests = store.Data().dailyQuests;
+  quests = LocalDailyQuests::Normalize(quests, Now);
+  LocalDailyQuests::Campaign(quests, 1, 3, 0, true);
+  ASSERT_TRUE(store.Save());
 
   const auto written = files.contents;
   ProgressStore reloaded = Load();
