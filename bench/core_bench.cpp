@@ -1,11 +1,14 @@
 // The two searches that a player waits for: a hint, and the boards of a practice race.
 #include <benchmark/benchmark.h>
 
+#include "bench/heap_meter.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
 #include "core/puzzle/race_generator.hpp"
 
 namespace Vusk::Core {
 namespace {
+
+using Bench::HeapPeak;
 
 /// The slowest hint: no win is found, so the search runs to its bound. Budget: 5 ms and 4 MB.
 void Solve20000(benchmark::State& timer) {
@@ -30,6 +33,10 @@ void Solve20000(benchmark::State& timer) {
       break;
     }
   }
+  const HeapPeak heap;
+  benchmark::DoNotOptimize(PuzzleEngine::Solve(level, start, Bound));
+  timer.counters["heap"] =
+      benchmark::Counter(static_cast<double>(heap.Bytes()), benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
 }
 BENCHMARK(Solve20000)->Unit(benchmark::kMillisecond);
 

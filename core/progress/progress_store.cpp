@@ -42,7 +42,8 @@ ProgressStore::ProgressStore(const ContentCatalog& content, MedalPolicy policy, 
     : catalog(&content), medalPolicy(std::move(policy)), data(std::move(saved)), file(std::move(saveFile)) {
   RepairSave(data, content);
   data.level = CampaignFrontier();
-  if (data.lastSolo <= 0 || !CanOpen(content.Get(data.lastSolo))) {
+  // A level id of 0 or less stands for the frontier, and is kept while that is a level.
+  if (!CanOpen(content.Get(data.lastSolo > 0 ? data.lastSolo : data.level))) {
     data.lastSolo = data.level;
   }
   if (!UnlockedSkins().contains(data.skin)) {

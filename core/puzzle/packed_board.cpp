@@ -182,14 +182,4 @@ CellSet PackedBoard::Occupied(PackedPosition position) const {
   return cells;
 }
 
-void PackedBoard::Unpack(PackedPosition position, std::span<Chip> chips) const {
-  for (int index = 0; index < chipCount; ++index) {
-    const Point cell = PointOf(position.CellOf(index));
-    Chip& chip = chips[index];
-    chip.r = cell.r;
-    chip.c = cell.c;
-    chip.locked = position.IsLocked(index) ? 1 : 0;
-  }
-}
-
 }  // namespace Vusk::Core

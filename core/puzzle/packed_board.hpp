@@ -87,9 +87,6 @@ class PackedBoard {
   [[nodiscard]] PositionKey Key(PackedPosition position) const;
   [[nodiscard]] CellSet Occupied(PackedPosition position) const;
 
-  /// Writes the position's cells and locks into the chips that the board was made from.
-  void Unpack(PackedPosition position, std::span<Chip> chips) const;
-
  private:
   /// Two chips of one kind and mark, which a position's key must not tell apart.
   struct Twins {

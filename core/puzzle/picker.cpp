@@ -42,7 +42,7 @@ int Picker::Next(int bound) {
   value ^= value << 13;
   value ^= value >> 17;
   value ^= value << 5;
-  return static_cast<int>(value % static_cast<std::uint32_t>(bound));
+  return static_cast<int>(bound == 0 ? value : value % static_cast<std::uint32_t>(bound));
 }
 
 }  // namespace Vusk::Core

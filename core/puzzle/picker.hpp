@@ -12,7 +12,8 @@ class Picker {
   /// Hashes the seed's UTF-16 units with FNV-1a.
   explicit Picker(std::string_view seed);
 
-  /// One xorshift step, reduced to a number below `bound`, which must be positive.
+  /// One xorshift step, reduced to a number below `bound`, which must be positive; with 0, the whole new state, read
+  /// as a signed number.
   int Next(int bound);
 
  private:

@@ -1,6 +1,7 @@
 #include "core/puzzle/puzzle_engine.hpp"
 
 #include <algorithm>
+#include <span>
 
 #include "core/puzzle/packed_board.hpp"
 
@@ -27,13 +28,18 @@ StepResult PuzzleEngine::Step(const Level& level, const BoardState& state, int c
   Reactions reactions;
   const PackedPosition before = board->Start();
   const PackedPosition after = board->Tap(before, static_cast<int>(tapped - state.chips.begin()), reactions);
-  board->Unpack(after, result.state.chips);
   for (const int chip : std::span(reactions.chips).first(reactions.count)) {
+    const Point to = PointOf(after.CellOf(chip));
+    // Only a free chip moves, and a chained one only loses its chain; the others stay exactly as they were.
+    Chip& reacted = result.state.chips[chip];
+    reacted.r = to.r;
+    reacted.c = to.c;
+    reacted.locked = 0;
     result.events.push_back({
         .id = state.chips[chip].id,
         .type = before.IsLocked(chip) ? StepEventType::Unlock : StepEventType::Move,
         .from = PointOf(before.CellOf(chip)),
-        .to = PointOf(after.CellOf(chip)),
+        .to = to,
     });
   }
   result.changed = !result.events.empty();

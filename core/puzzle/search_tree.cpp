@@ -21,12 +21,14 @@ void SearchTree::Reserve(int nodeCount) {
   // An expansion that starts below a bound may end past it.
   const std::size_t room = std::clamp(nodeCount, 0, MaxReservedNodes) + MaxChips;
   nodes.reserve(room);
-  slots.reserve(std::bit_ceil(room * 2));
+  // Starting at full size saves growing into it, which costs a large search as much as clearing the table does.
+  reservedSlotBits = std::bit_width(room * 2 - 1);
+  slots.reserve(std::size_t{1} << reservedSlotBits);
 }
 
 void SearchTree::Reset(PackedPosition root, PositionKey key) {
   nodes.assign(1, {.position = root, .key = key, .parent = NoParent});
-  Rehash(InitialSlotBits);
+  Rehash(std::max(InitialSlotBits, reservedSlotBits));
 }
 
 SearchTree::Added SearchTree::Add(PackedPosition position, PositionKey key, int parent, int chip) {

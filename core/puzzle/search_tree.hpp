@@ -20,7 +20,8 @@ class SearchTree {
     bool isNew = false;
   };
 
-  /// Takes room for about so many nodes at once: in a large search, growing costs as much as the search itself.
+  /// Takes room for about so many nodes at once, and starts every search with it: in a large search, growing costs as
+  /// much as the search itself.
   void Reserve(int nodeCount);
   /// Forgets everything and starts again from the root.
   void Reset(PackedPosition root, PositionKey key);
@@ -55,6 +56,8 @@ class SearchTree {
   /// An open-addressed table of node numbers, at most half full.
   std::vector<int> slots;
   int slotBits = 0;
+  /// The size of table that Reset starts with, set by Reserve.
+  int reservedSlotBits = 0;
 };
 
 }  // namespace Vusk::Core

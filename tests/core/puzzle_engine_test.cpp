@@ -164,5 +164,16 @@ TEST(UnvalidatedBoard, IsSafeToPlaySolveAndName) {
   }
 }
 
+// A chain read as any number but 0 or 1 only ever comes from a board that was never checked.
+TEST(UnvalidatedBoard, ATapChangesOnlyTheChipsThatReact) {
+  Level level = Board("Pp.../...../...../...../P....");
+  level.chips[0].locked = 2;
+  level.chips[2].locked = 5;
+  const StepResult result = PuzzleEngine::Step(level, PuzzleEngine::Initial(level), 1);
+  EXPECT_EQ(result.events, (std::vector<StepEvent>{{0, StepEventType::Unlock, {0, 0}, {0, 0}}}));
+  EXPECT_EQ(result.state.chips[0].locked, 0);
+  EXPECT_EQ(result.state.chips[2], level.chips[2]);
+}
+
 }  // namespace
 }  // namespace Vusk::Core

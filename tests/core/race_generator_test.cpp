@@ -1,8 +1,11 @@
 #include "core/puzzle/race_generator.hpp"
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "base/lists.hpp"
+#include "core/puzzle/level_rules.hpp"
 #include "core/puzzle/picker.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
 #include "tests/core/fixtures.hpp"
@@ -48,6 +51,11 @@ TEST(Race, HasNewBoardsThatTakeExactlyTheirPar) {
       EXPECT_EQ(Count(level.solution), level.par);
       EXPECT_EQ(PuzzleEngine::Solve(level, PuzzleEngine::Initial(level), 20000).solution, level.solution);
       EXPECT_LE(Count(level.walls), level.par < 3 ? 0 : 1);
+      EXPECT_TRUE(level.ice.empty());
+      EXPECT_TRUE(level.size == 4 || level.size == 5) << level.size;
+      EXPECT_TRUE(Count(level.chips) == 3 || Count(level.chips) == 4) << Count(level.chips);
+      EXPECT_FALSE(HasPull(level) || HasChains(level));
+      EXPECT_TRUE(PuzzleEngine::IsValid(level));
       EXPECT_FALSE(Contains(shown, PuzzleEngine::Canonical(level)));
       shown.push_back(PuzzleEngine::Canonical(level));
     }
@@ -66,6 +74,9 @@ TEST(Race, ReadsItsSeedAsUtf16) {
   EXPECT_EQ(refusal(longest + "x"), "Invalid race seed");
   EXPECT_EQ(refusal(""), "Invalid race seed");
   EXPECT_EQ(Picker("я😀").Next(1000000), 869462);
+
+  Picker whole("я😀");
+  EXPECT_EQ(static_cast<std::uint32_t>(whole.Next(0)) % 1000000, 869462U) << "a bound of 0 gives the state itself";
 }
 
 TEST(Race, IsWonByFinishingThenByMovesThenByTime) {

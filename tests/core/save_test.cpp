@@ -2,6 +2,8 @@
 
 #include "base/date.hpp"
 #include "base/record.hpp"
+#include "core/economy/local_daily_quests.hpp"
+#include "core/economy/local_economy.hpp"
 #include "core/progress/progress_store.hpp"
 #include "tests/core/fixtures.hpp"
 #include "tests/support/memory_files.hpp"
@@ -33,6 +35,12 @@ TEST_F(Save, LoadingAndSavingChangesNoByte) {
   store.RecordSolo(*catalog.Get(1), 6, true);
   store.RecordSolo(PlainLevel(900), 4, true, "2026-03-11");
   store.RecordRoom("ABC123", RoomMode::Duel, true, 0, 0, 0, 0);
+  constexpr std::int64_t Now = 1773248400000;
+  EXPECT_TRUE(LocalEconomy::Claim(store.Data().economy, Now));
+  LocalDailyQuestProgress& quests = store.Data().dailyQuests;
+  quests = LocalDailyQuests::Normalize(quests, Now);
+  LocalDailyQuests::Campaign(quests, 1, 3, 0, true);
+  ASSERT_TRUE(store.Save());
 
   const auto written = files.contents;
   ProgressStore reloaded = Load();
@@ -71,6 +79,33 @@ TEST_F(Save, AFieldOfTheWrongTypeCostsOnlyThatField) {
   EXPECT_EQ(Load().Best(1), 5) << "also when the game ended without saving";
   EXPECT_EQ(files.contents[aside], text);
   EXPECT_EQ(log.warnings.size(), 1U);
+}
+
+TEST_F(Save, AWronglyTypedSaveNeverStopsTheGame) {
+  const std::string deep = std::string(100, '[') + std::string(100, ']');
+  for (const std::string& text : std::initializer_list<std::string>{
+           R"({"best": 5})",
+           R"({"best": [7, "x", {"id": "1", "moves": 5}, {"id": 1, "moves": 1e30}]})",
+           R"({"lastSolo": 4294967297, "coopWins": -1e300, "level": 2.5})",
+           R"({"economy": [], "dailyQuests": "today", "dailyChallenge": 3})",
+           R"({"economy": {"wallet": {"coins": 99999999999, "hints": true}, "daily": {"nextClaimAt": "soon"}}})",
+           R"({"guestReplays": [{"levelId": 1, "actions": {"type": "move"}}, {"levelId": 1, "actions": [3]}]})",
+           R"({"name": {"first": "Ёж"}, "dailyDates": "2026-01-01", "roomAwards": [1, null]})",
+           R"("a save")",
+           deep,
+       }) {
+    files.contents = {{path, text}};
+    log.warnings.clear();
+    ProgressStore store = Load();
+    EXPECT_EQ(log.warnings.size(), 1U) << text;
+    EXPECT_EQ(files.contents[aside], text);
+    EXPECT_TRUE(store.RecordSolo(*catalog.Get(1), 4, true).recorded) << text;
+    const std::string saved = files.contents[path];
+    ProgressStore reloaded = Load();
+    EXPECT_EQ(ToJson(reloaded.Data()), ToJson(store.Data())) << text;
+    EXPECT_TRUE(reloaded.Save());
+    EXPECT_EQ(files.contents[path], saved) << "the repaired save is itself a valid one";
+  }
 }
 
 TEST_F(Save, AFileThatCanBeNeitherReadNorMovedIsNeverOverwritten) {
@@ -152,7 +187,7 @@ TEST_F(Save, KeepsTheLatestOfLongLists) {
 }
 
 TEST_F(Save, ResumesOnALevelThatIsOpen) {
-  for (const auto& [stored, resumed] : {std::pair{1, 1}, {3, 2}, {101, 101}, {999, 2}, {0, 2}}) {
+  for (const auto& [stored, resumed] : {std::pair{1, 1}, {3, 2}, {101, 101}, {999, 2}, {0, 0}, {-4, -4}}) {
     const SaveData data = Repaired({.lastSolo = stored, .level = 4, .best = {{1, 5}}});
     EXPECT_EQ(data.lastSolo, resumed) << stored;
     EXPECT_EQ(data.level, 2);
