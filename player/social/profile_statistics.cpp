@@ -11,8 +11,11 @@ namespace {
 using Networking::PlayerCupStats;
 using Networking::PlayerMatchStats;
 
+/// Joins a count to its word, so that a narrow card never leaves a number alone on a line of its own.
+constexpr const char* Glue = "\u00a0";
+
 std::string Outcomes(const PlayerMatchStats& stats) {
-  return fmt::format("побед: {} · поражений: {} · ничьих: {}", stats.wins, stats.losses, stats.draws);
+  return fmt::format("побед:{0}{1} · поражений:{0}{2} · ничьих:{0}{3}", Glue, stats.wins, stats.losses, stats.draws);
 }
 
 std::string SeedNote(const PlayerMatchStats& stats) {
@@ -37,10 +40,13 @@ void ProfileStatistics::BuildCupStats(const Ref<Node>& content, const PlayerCupS
   const Ref<Node> card = ui.Panel(content, "ProfileCupStats", palette.goalSoft, 12, 12, 5);
   BuildRatingIconTitle(ui, card, "Кубок маяков", CupTrophyArt, "CupProfileAward");
   ui.Label(card, fmt::format("{} чаш · {} участий", cup.cupTrophies, cup.games), 17, palette.goalColor);
-  ui.Label(card, fmt::format("Побед: {} · финалов: {} · выиграно боёв: {}", cup.wins, cup.finals, cup.wonBouts), 14,
-           palette.textColor);
-  ui.Label(card, fmt::format("Призовых монет: {} · верных прогнозов: {}", cup.prizeCoins, cup.spectatorCorrect), 14,
-           palette.muted);
+  ui.Label(
+      card,
+      fmt::format("Побед:{0}{1} · финалов:{0}{2} · выиграно боёв:{0}{3}", Glue, cup.wins, cup.finals, cup.wonBouts), 14,
+      palette.textColor);
+  ui.Label(card,
+           fmt::format("Призовых монет:{0}{1} · верных прогнозов:{0}{2}", Glue, cup.prizeCoins, cup.spectatorCorrect),
+           14, palette.muted);
   ui.Label(card, "Победителю финала +2 чаши, второму финалисту +1. Чаши начисляются за новые результаты с версии 0.22.",
            13, palette.muted);
   ui.TextButton(
@@ -59,7 +65,7 @@ void ProfileStatistics::BuildProfileMatchStats(const Ref<Node>& content, Ranking
     ui.Label(card, "Рейтинговая дуэль", 18, palette.textColor);
   }
   ui.Label(card, fmt::format("{} Elo", stats.rating), 18, palette.goalColor);
-  ui.Label(card, fmt::format("Игр: {} · {}", stats.games, Outcomes(stats)), 14, palette.muted);
+  ui.Label(card, fmt::format("Игр:{}{} · {}", Glue, stats.games, Outcomes(stats)), 14, palette.muted);
   ui.Label(card, SeedNote(stats), 12, palette.muted);
   ui.TextButton(
       card, WordsOf(league).headline, [this, league] { app.Rankings().OpenTab(league); }, palette.textColor,
@@ -69,7 +75,8 @@ void ProfileStatistics::BuildProfileMatchStats(const Ref<Node>& content, Ranking
 void ProfileStatistics::BuildLegacyStats(const Ref<Node>& content, const PlayerMatchStats& stats) {
   const Ref<Node> card = ui.Panel(content, "ProfileLegacyStats", palette.boardColor, 10, 10, 4);
   ui.Label(card, "Общая история до 0.22", 15, palette.textColor);
-  ui.Label(card, fmt::format("{} Elo · игр: {} · {}", stats.rating, stats.games, Outcomes(stats)), 13, palette.muted);
+  ui.Label(card, fmt::format("{} Elo · игр:{}{} · {}", stats.rating, Glue, stats.games, Outcomes(stats)), 13,
+           palette.muted);
   ui.Label(card, "Этот рейтинг стал начальным для гонок и дуэлей. Теперь их рейтинги и статистика меняются отдельно.",
            13, palette.muted);
 }

@@ -86,6 +86,31 @@ TEST_F(StandingsTest, TheProfilePagesAndFiltersItsHistoryWithoutJumping) {
   EXPECT_FALSE(anna.Shows("Гонка · Победа"));
 }
 
+TEST_F(StandingsTest, TheProfileKeepsEachCountOnTheLineOfItsWord) {
+  LaunchSignedIn(anna, "anna");
+  anna.Resize(360, 640);
+  Settle();
+  OpenAccountSheet();
+  PressAndSettle("Статистика и история игр");
+  std::vector<Ref<Node>> waiting{App().sheets.Content()};
+  int wrapped = 0;
+  while (!waiting.empty()) {
+    const Ref<Node> node = waiting.back();
+    waiting.pop_back();
+    std::ranges::copy(node->Children(), std::back_inserter(waiting));
+    const Ref<TextLabel> label = node->Get<TextLabel>();
+    if (!label || !label->Text().starts_with("Игр:")) {
+      continue;
+    }
+    const std::vector<std::string> lines = label->DrawnLines();
+    wrapped += lines.size() > 1 ? 1 : 0;
+    for (const std::string& line : lines) {
+      EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(line.front()))) << label->Text();
+    }
+  }
+  EXPECT_GT(wrapped, 0);
+}
+
 TEST_F(StandingsTest, ACupMedalIsAnnouncedAtHomeUntilItsAcknowledgementIsOnDisk) {
   const TestPlayer player = LaunchSignedIn(anna, "anna");
   Settle();
