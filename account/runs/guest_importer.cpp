@@ -80,7 +80,7 @@ RoutineOf<const char*> GuestImporter::SendFirstEntry(const SessionGuard& guard) 
         : "Не удалось сохранить результат переноса. Безопасно повторим этот запрос.";
   }
   const auto reply = Parse<ImportEnvelope>(*response);
-  if (!reply || !ValidImportReceipt(*reply, body.requestId)) {
+  if (!reply || !ValidImportReceipt(*reply, body.requestId) || !CarriesVerifiedProgress(response->json)) {
     co_return response->success ? "Не удалось прочитать подтверждение переноса. Повторим запрос."
                                 : "Перенос ждёт подключения. Запрос можно безопасно повторить.";
   }

@@ -11,8 +11,9 @@ namespace {
 constexpr double RetrySeconds = 10;
 constexpr const char* UnreadableProfile = "Не удалось прочитать профиль сервера.";
 
-bool ValidEnvelope(const std::optional<AccountEnvelope>& envelope) {
-  return envelope && envelope->account && !envelope->account->id.empty() && envelope->progression;
+bool ValidEnvelope(const std::optional<AccountEnvelope>& envelope, const Response& response) {
+  return envelope && envelope->account && !envelope->account->id.empty() && envelope->progression &&
+         CarriesVerifiedProgress(response.json);
 }
 
 }  // namespace
@@ -45,7 +46,8 @@ Routine Authentication::AuthRequest(AuthKind kind, Credentials credentials) {
   if (!response) {
     co_return;
   }
-  if (const auto envelope = Parse<AccountEnvelope>(*response); ValidEnvelope(envelope) && !envelope->token.empty()) {
+  if (const auto envelope = Parse<AccountEnvelope>(*response);
+      ValidEnvelope(envelope, *response) && !envelope->token.empty()) {
     cloud.session.Begin(*envelope);
   } else {
     cloud.SetStatus(response->Explain(UnreadableProfile));
@@ -79,7 +81,7 @@ Routine Authentication::RefreshProfile() {
     co_return;
   }
   const auto envelope = Parse<AccountEnvelope>(*response);
-  if (!ValidEnvelope(envelope) || !cloud.session.Is(envelope->account->id)) {
+  if (!ValidEnvelope(envelope, *response) || !cloud.session.Is(envelope->account->id)) {
     FailRefresh(*response);
     co_return;
   }

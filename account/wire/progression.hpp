@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "account/wire/tournament_stats.hpp"
@@ -66,5 +67,8 @@ struct AccountProgression {
   std::vector<Core::MedalProgress> tournamentMedals;
   VUSK_FIELDS(client, medals, rating, modeRatings, expeditionGates, tournamentStats, tournamentMedals)
 };
+
+/// Whether a reply's `progression` carries its `client` part, which reading the record cannot tell from an empty one.
+bool CarriesVerifiedProgress(std::string_view replyJson);
 
 }  // namespace Vusk::Networking

@@ -87,6 +87,21 @@ TEST_F(Session, TakesNeitherTheCacheNorTheProfileOfAnotherAccount) {
   EXPECT_EQ(Client().Economy(), nullptr);
 }
 
+TEST_F(Session, AProfileWhoseProgressionLacksItsVerifiedPartIsNotTaken) {
+  const auto anna = SignIn("anna");
+  Solve(1);
+  Settle();
+  std::string reply = server.Get("/api/account", anna.token).body;
+  const std::string part = R"("progression":{"client":)";
+  ASSERT_NE(reply.find(part), std::string::npos);
+  reply.replace(reply.find(part), part.size(), R"("progression":{"elsewhere":)");
+  phone.network.FailNext("/api/account", Fault::Garbage(reply));
+  Client().Refresh();
+  Settle();
+  EXPECT_EQ(Client().Status(), "Не удалось прочитать профиль сервера.");
+  EXPECT_EQ(Client().Progression()->client.best.size(), 1U);
+}
+
 TEST_F(Session, LogoutRevokesTheTokenButWaitsForACommand) {
   SignIn("anna");
   const std::string token = Client().Bearer();
