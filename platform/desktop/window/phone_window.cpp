@@ -1,5 +1,8 @@
 #include "platform/desktop/window/phone_window.hpp"
 
+#include <cmath>
+#include <utility>
+
 #include "base/text.hpp"
 #include "platform/desktop/window/phone_fit.hpp"
 
