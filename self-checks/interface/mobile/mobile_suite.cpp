@@ -23,11 +23,13 @@ constexpr const char* Summary =
     "stars passed. Physical Android keyboard behavior still requires device QA.";
 
 Routine CheckHomePulse(VuskApp& app) {
-  const Ref<Node> circle = Inspect(app.Home()).PlayPulse();
-  Require(static_cast<bool>(circle), "Home circle missing");
+  Require(static_cast<bool>(Inspect(app.Home()).PlayPulse()), "Home circle missing");
   std::array<float, 10> scales{};
   for (float& scale : scales) {
     co_await Seconds(0.18);
+    // A reply from the server may have rebuilt the home screen meanwhile.
+    const Ref<Node> circle = Inspect(app.Home()).PlayPulse();
+    Require(static_cast<bool>(circle), "Home circle missing");
     scale = circle->Scale().x;
   }
   const auto [smallest, largest] = std::ranges::minmax(scales);
