@@ -3,7 +3,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <thread>
 
 #include <fmt/format.h>
 
@@ -42,8 +41,7 @@ void RunFrames(Host& host, PhoneWindow& window, const SingleInstance& instance, 
   WindowEvents events(window, host);
   SteadyClock::time_point nextFrame = SteadyClock::now();
   while (!host.ExitCode()) {
-    std::this_thread::sleep_until(nextFrame);
-    events.Pump();
+    events.PumpUntil(nextFrame);
     while (const std::optional<std::string> link = instance.NextLaunch()) {
       window.Raise();
       if (!link->empty()) {

@@ -1,5 +1,6 @@
 #include "platform/desktop/window/phone_window.hpp"
 
+#include <cmath>
 #include <utility>
 
 #include "base/text.hpp"
@@ -49,14 +50,10 @@ SdlSubsystem StartVideo() {
   return {SDL_INIT_VIDEO, "the display could not be opened"};
 }
 
-bool IsOffscreen() {
-  return SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
-}
-
 GlWindow OpenWindow() {
   float height = OffscreenHeight;
   SDL_Rect usable{};
-  if (!IsOffscreen() && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+  if (!PhoneWindow::Offscreen() && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
     height = static_cast<float>(usable.h) * ShareOfDisplay;
   }
   const Vec2 size = PhoneShape * std::floor(height / PhoneShape.y);
@@ -83,7 +80,7 @@ bool PhoneWindow::Visible() const {
 }
 
 void PhoneWindow::Present(const DrawList& frame) {
-  if (IsOffscreen()) {
+  if (Offscreen()) {
     return;  // Only a capture is ever seen there, and filling pixels in software would cost most of each frame.
   }
   if (!target) {
@@ -120,6 +117,10 @@ void PhoneWindow::Raise() const {
     SDL_RestoreWindow(window.Get());
   }
   SDL_RaiseWindow(window.Get());
+}
+
+bool PhoneWindow::Offscreen() {
+  return SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
 }
 
 Vec2 PhoneWindow::WindowPixels() const {

@@ -30,6 +30,8 @@ class PhoneWindow final : public Display {
   /// The window system has lost what the window showed.
   void OnExposed() { stale = true; }
   void Raise() const;
+  /// Whether this is SDL's window of no display, which only captures are ever taken of.
+  [[nodiscard]] static bool Offscreen();
 
  private:
   [[nodiscard]] Vec2 WindowPixels() const;

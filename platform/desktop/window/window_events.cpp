@@ -1,5 +1,7 @@
 #include "platform/desktop/window/window_events.hpp"
 
+#include <thread>
+
 #include "platform/desktop/window/phone_window.hpp"
 #include "platform/host/host.hpp"
 #include "platform/scene/scene.hpp"
@@ -54,9 +56,22 @@ std::optional<Key> EditingKey(const SDL_Keysym& key) {
 
 }  // namespace
 
-void WindowEvents::Pump() {
+void WindowEvents::PumpUntil(std::chrono::steady_clock::time_point deadline) {
+  using Clock = std::chrono::steady_clock;
   FollowTextInput();
-  for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+  SDL_Event event;
+  if (window.Offscreen()) {
+    std::this_thread::sleep_until(deadline);  // No event comes, and SDL would wait for one by polling.
+  }
+  // A key is read as it comes, while the layout is still the one it was pressed in: typing tools that bind a spare key
+  // to each character they send would otherwise lose characters to a frame spent asleep.
+  for (Clock::duration left = deadline - Clock::now(); left > Clock::duration::zero(); left = deadline - Clock::now()) {
+    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds)) != 0) {
+      Handle(event);
+    }
+  }
+  while (SDL_PollEvent(&event) != 0) {
     Handle(event);
   }
 }

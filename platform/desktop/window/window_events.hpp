@@ -1,6 +1,8 @@
 // Turns what happens to the window into what happens to a phone.
 #pragma once
 
+#include <chrono>
+
 #include <SDL.h>
 
 namespace Vusk {
@@ -12,8 +14,9 @@ class WindowEvents {
  public:
   WindowEvents(PhoneWindow& source, Host& game) : window(source), host(game) {}
 
-  /// Hands the host every pending event. Closing the window, SIGTERM and SIGINT make it quit.
-  void Pump();
+  /// Hands the host every event that comes before the deadline, as it comes, and then every one still pending.
+  /// Closing the window, SIGTERM and SIGINT make it quit.
+  void PumpUntil(std::chrono::steady_clock::time_point deadline);
 
  private:
   void Handle(const SDL_Event& event);
