@@ -1,4 +1,6 @@
 // The podium's three frames sit close together, undistorted, and hold even a long name and a large score.
+#include <fmt/format.h>
+
 #include "account/account_client.hpp"
 #include "account/wire/leaderboard.hpp"
 #include "base/record.hpp"
@@ -35,7 +37,8 @@ Networking::LeaderboardEnvelope SyntheticLeaderboard() {
 }
 
 void CheckPodiumRow(const Ref<Node>& row, const Ref<RawImage>& artwork) {
-  Require(!row->Get<VuskGraphic>() && !row->Get<VerticalLayout>(), "Podium row still has rectangular background or padding");
+  Require(!row->Get<VuskGraphic>() && !row->Get<VerticalLayout>(),
+          "Podium row still has rectangular background or padding");
 
   const Ref<Node> frame = artwork;
   const TexturePtr& texture = artwork->GetTexture();
@@ -95,12 +98,13 @@ Routine ShowRankings(VuskApp& app, Vec2 size) {
 
 Routine CheckPodium(VuskApp& app, std::string destination) {
   UI::RankingKind& kind = Inspect(app.Rankings()).Kind();
-  const Restoration restoration(app.host, {
-      [&app, leaderboard = app.Account().Leaderboard()] { app.Account().SetLeaderboard(leaderboard); },
-      [&kind, before = kind] { kind = before; },
-      [&app] { app.sheets.CloseOverlay(); },
-      [&app] { SetScreenSize(app, {360, 800}); },
-  });
+  const Restoration restoration(
+      app.host, {
+                    [&app, leaderboard = app.Account().Leaderboard()] { app.Account().SetLeaderboard(leaderboard); },
+                    [&kind, before = kind] { kind = before; },
+                    [&app] { app.sheets.CloseOverlay(); },
+                    [&app] { SetScreenSize(app, {360, 800}); },
+                });
   app.Account().SetLeaderboard(std::make_shared<Networking::LeaderboardEnvelope>(SyntheticLeaderboard()));
   kind = UI::RankingKind::Stars;
 
