@@ -1,5 +1,7 @@
 #include "self-checks/cloud/cloud_steps.hpp"
 
+#include <fmt/format.h>
+
 #include "app/menus/collection_sheet.hpp"
 #include "app/play/board_play.hpp"
 #include "app/play/solo_hints.hpp"

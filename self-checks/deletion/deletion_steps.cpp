@@ -1,5 +1,7 @@
 #include "self-checks/deletion/deletion_steps.hpp"
 
+#include <fmt/format.h>
+
 #include "account/api/response.hpp"
 #include "account/session/profile_cache_record.hpp"
 #include "account/wire/deletion.hpp"

@@ -1,5 +1,7 @@
 #include "self-checks/interface/mobile_ui_validation.hpp"
 
+#include <fmt/format.h>
+
 #include "app/board/board_view.hpp"
 #include "self-checks/harness/check_failed.hpp"
 #include "self-checks/harness/native_capture.hpp"

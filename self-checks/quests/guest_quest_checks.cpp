@@ -1,4 +1,6 @@
 // A guest earns the day's three rewards and claims each of them once; the next day starts afresh.
+#include <fmt/format.h>
+
 #include "app/home/home_screen.hpp"
 #include "app/play/board_play.hpp"
 #include "app/play/solo_hints.hpp"

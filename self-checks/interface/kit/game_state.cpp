@@ -1,5 +1,7 @@
 #include "self-checks/interface/kit/game_state.hpp"
 
+#include <fmt/format.h>
+
 #include "app/screen_kit.hpp"
 #include "base/date.hpp"
 #include "player/wallet/player_wallet.hpp"

@@ -1,6 +1,8 @@
 // A guest can preview every cosmetic and wear those that are owned, but buy none; and each of them is really drawn.
 #include <set>
 
+#include <fmt/format.h>
+
 #include "app/board/board_presentation.hpp"
 #include "app/board/board_view.hpp"
 #include "app/menus/settings_sheet.hpp"

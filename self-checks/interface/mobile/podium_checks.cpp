@@ -1,4 +1,6 @@
 // The podium's three frames sit close together, undistorted, and hold even a long name and a large score.
+#include <fmt/format.h>
+
 #include "account/account_client.hpp"
 #include "account/wire/leaderboard.hpp"
 #include "base/record.hpp"

@@ -1,4 +1,6 @@
 // What a board is drawn with: the chip shapes of the workshop, and the special cells.
+#include <fmt/format.h>
+
 #include "app/board/board_view.hpp"
 #include "base/text.hpp"
 #include "core/economy/local_economy.hpp"

@@ -1,4 +1,6 @@
 // The home screen's three daily shortcuts fit, and lead where they should, on every phone size.
+#include <fmt/format.h>
+
 #include "app/board/board_view.hpp"
 #include "player/shop/shop_sheet.hpp"
 #include "self-checks/inspect/home_screen.hpp"
