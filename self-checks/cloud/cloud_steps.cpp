@@ -116,9 +116,9 @@ Routine CloudSteps::CheckExpeditionGates() {
 
   const int opened = first.levelIds.at(0);
   app.Navigation().LoadExpedition(opened);
-  co_await Wait([&] { return !app.BoardBusy() && app.level.id == opened; }, "Open verified expedition one");
+  co_await Wait([&] { return !app.BoardBusy() && app.CurrentLevelId() == opened; }, "Open verified expedition one");
   app.Navigation().LoadExpedition(second.levelIds.at(0));
-  Check(app.level.id == opened, "Mobile opened locked expedition two");
+  Check(app.CurrentLevelId() == opened, "Mobile opened locked expedition two");
 
   app.Navigation().ShowHome();
   app.Saves().SwitchGuestPractice();
@@ -161,15 +161,15 @@ Routine CloudSteps::CheckHint() {
   app.Navigation().ShowHome();
   app.Navigation().PlayCurrentLevel();
   co_await Wait([&] { return !app.BoardBusy(); }, "Campaign fifty-one ticket");
-  Check(app.level.id == PlayedLevel, "Verified imported path did not continue at level fifty-one");
+  Check(app.CurrentLevelId() == PlayedLevel, "Verified imported path did not continue at level fifty-one");
 
   app.Hints().RequestHint();
   co_await NextFrame();
   Check(app.sheets.IsOpen("hint-confirm") && Wallet(290, 2), "Opening cloud hint confirmation spent resources");
   Press("Пока сам");
   co_await NextFrame();
-  report.hintCancelFree =
-      Check(!app.sheets.IsOpen() && Wallet(290, 2) && app.moves == 0, "Canceling cloud hint changed wallet or board");
+  report.hintCancelFree = Check(!app.sheets.IsOpen() && Wallet(290, 2) && app.CurrentMoves() == 0,
+                                "Canceling cloud hint changed wallet or board");
 
   app.Hints().RequestHint();
   co_await NextFrame();
@@ -225,8 +225,9 @@ Routine CloudSteps::CheckDaily() {
   constexpr int FirstDailyId = 10000;
   app.Navigation().ShowHome();
   app.Daily().ShowDaily();
-  co_await Wait([&] { return !app.BoardBusy() && app.gameVisible && app.level.id >= FirstDailyId; },
-                "Authoritative daily ticket");
+  co_await Wait(
+      [&] { return !app.BoardBusy() && app.CurrentScreen() == "game" && app.CurrentLevelId() >= FirstDailyId; },
+      "Authoritative daily ticket");
   const RunJournal* active = account.ActiveRun();
   report.authoritativeDaily =
       Check(active && !active->id.empty() && active->start.kind == RunKind::Daily && app.level.par > 2 &&

@@ -42,7 +42,7 @@ class GameDriver {
   [[nodiscard]] const Core::EconomyState& Economy() const;
   [[nodiscard]] const Networking::RoomSnapshot& Room() const;
   /// "" outside a room.
-  [[nodiscard]] std::string CurrentRoomCode() const { return app.room ? app.room->code : ""; }
+  [[nodiscard]] std::string CurrentRoomCode() const { return app.CurrentRoomCode(); }
 
   Scenario& scenario;
   Host& host;

@@ -118,7 +118,7 @@ class CloudRun {
  private:
   Routine Solve(int id) {
     app.Navigation().LoadCampaign(id);
-    Require(co_await BoardSettles(app, 30) && app.level.id == id, "cloud quest ticket timeout");
+    Require(co_await BoardSettles(app, 30) && app.CurrentLevelId() == id, "cloud quest ticket timeout");
     for (const int chipId : LevelOf(app.catalog, id).solution) {
       Require(co_await BoardSettles(app), "cloud quest input timeout");
       app.Play().TapChip(chipId);

@@ -48,9 +48,9 @@ Routine CheckGuestAbandonedAttempt(VuskApp& app) {
 
   SetStreak(today);
   app.Play().TapChip(level->solution.front());
-  Require(co_await BoardSettles(app) && app.moves == 1, "abandon regression needs one real valid move");
+  Require(co_await BoardSettles(app) && app.CurrentMoves() == 1, "abandon regression needs one real valid move");
   app.Play().Undo();
-  Require(co_await BoardSettles(app) && app.moves == 0 && !app.dailyQuestAttemptPure &&
+  Require(co_await BoardSettles(app) && app.CurrentMoves() == 0 && !app.dailyQuestAttemptPure &&
               Inspect(app.Runs()).GuestActionTypes() == std::vector<std::string>{"move", "undo"},
           "real UndoMove did not retain its attempt journal");
   app.Play().ResetPuzzle();
@@ -67,7 +67,7 @@ Routine CheckGuestAbandonedAttempt(VuskApp& app) {
   app.Hints().RequestHint();
   co_await NextFrame();
   PressLabel(app, "Показать подсказку");
-  Require(co_await BoardSettles(app) && app.moves == 0 && app.usedHint && Balance(app).hints == hints - 1 &&
+  Require(co_await BoardSettles(app) && app.CurrentMoves() == 0 && app.usedHint && Balance(app).hints == hints - 1 &&
               Contains(Inspect(app.Runs()).GuestActionTypes(), "hint"),
           "confirmed hint before the first move did not record actual assistance");
   app.Navigation().ShowHome();

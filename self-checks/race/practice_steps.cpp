@@ -34,7 +34,7 @@ Routine PracticeSteps::Begin() {
   app.Practice().OpenPracticeRace();
   co_await Capture("native-race-rules.png");
   app.Practice().StartPracticeRace();
-  co_await Await([&] { return app.IsRace() && app.gameVisible; }, 30, "Practice generation");
+  co_await Await([&] { return app.IsRace() && app.CurrentScreen() == "game"; }, 30, "Practice generation");
 
   fields = app.Practice().Levels();
   report.fields = Count(fields);
@@ -61,7 +61,7 @@ Routine PracticeSteps::CheckChargedRestart() {
   ++wastedMoves;
   app.Practice().RestartRace();
   co_await AwaitBoard("Practice restart");
-  report.resetCharged = Check(RaceTotalMoves() == total + 1 && app.moves == wastedMoves &&
+  report.resetCharged = Check(RaceTotalMoves() == total + 1 && app.CurrentMoves() == wastedMoves &&
                                   PuzzleEngine::StateKey(app.state) == PuzzleEngine::StateKey(start),
                               "Practice restart lost previous moves or failed +1 charge");
 }

@@ -32,9 +32,9 @@ std::string RaceDriver::RaceDetails() const {
   return fmt::format(
       "mode={} screen={} busy={} status={} matchStatus={} field={} revision={} stageMoves={} totalMoves={} "
       "completed={} board={}",
-      UI::ModeName(app.mode), app.gameVisible ? "game" : "home", app.BoardBusy() ? "True" : "False",
+      UI::ModeName(app.CurrentMode()), app.CurrentScreen(), app.BoardBusy() ? "True" : "False",
       ofRoom(&RoomSnapshot::status), ofRoom(&RoomSnapshot::matchStatus), ofRoom(&RoomSnapshot::levelIndex),
-      ofRoom(&RoomSnapshot::revision), app.moves, RaceTotalMoves(), RaceCompleted(),
+      ofRoom(&RoomSnapshot::revision), app.CurrentMoves(), RaceTotalMoves(), RaceCompleted(),
       room && room->board ? Core::PuzzleEngine::StateKey(*room->board) : "null");
 }
 

@@ -74,7 +74,8 @@ Routine RoomRaceSteps::CheckChargedRestart() {
   const int revision = Room().revision;
   app.Practice().RestartRace();
   co_await Await([&] { return Room().revision > revision && !app.BoardBusy(); }, 12, "Server charged restart");
-  report.serverResetCharged = Check(RaceTotalMoves() == 1 && app.moves == 1, "Server race reset lost +1 charge");
+  report.serverResetCharged =
+      Check(RaceTotalMoves() == 1 && app.CurrentMoves() == 1, "Server race reset lost +1 charge");
 }
 
 Routine RoomRaceSteps::SolveField(int field) {

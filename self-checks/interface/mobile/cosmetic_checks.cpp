@@ -32,7 +32,7 @@ struct PuzzleProgress {
   int levelId = 0;
   int frontier = 0;
 
-  static PuzzleProgress Of(const VuskApp& app) { return {app.level.id, app.progress.CampaignFrontier()}; }
+  static PuzzleProgress Of(const VuskApp& app) { return {app.CurrentLevelId(), app.progress.CampaignFrontier()}; }
   bool operator==(const PuzzleProgress&) const = default;
 };
 
@@ -132,7 +132,7 @@ Routine CheckArrivals(VuskApp& app, std::string destination, PuzzleProgress befo
   Require(HasChildren(volcano, {"Shockwave", "ImpactLight", "WarmSmoke"}) &&
               AllNamed<VuskGraphic>(volcano, "Mote").size() == 20,
           "Volcano lacks lit ballistic particles and smoke");
-  Require(PuzzleProgress::Of(app) == before && app.moves == 0, "Cosmetic preview mutated puzzle progress");
+  Require(PuzzleProgress::Of(app) == before && app.CurrentMoves() == 0, "Cosmetic preview mutated puzzle progress");
   co_await Capture(app, destination, "native-cosmetic-preview.png");
   co_await Seconds(1.4);
 

@@ -139,7 +139,7 @@ Routine CheckLevelTiles(VuskApp& app, std::string destination) {
 
 Routine CheckRepeatAction(VuskApp& app, std::string destination) {
   app.sheets.CloseOverlay();
-  const int levelId = app.level.id;
+  const int levelId = app.CurrentLevelId();
   const int par = LevelOf(app.catalog, 1).par;
 
   app.WinSheet().ShowWin(
@@ -149,7 +149,8 @@ Routine CheckRepeatAction(VuskApp& app, std::string destination) {
   Require(CountTexts(app.sheets.Content(), "Посмотреть поле") == 0, "Solo result retained View board action");
   co_await Capture(app, destination, "native-repeat-result.png");
   repeat->Invoke();
-  Require(app.level.id == levelId && app.moves == 0 && app.gameVisible, "Repeat changed task or failed to reset");
+  Require(app.CurrentLevelId() == levelId && app.CurrentMoves() == 0 && app.CurrentScreen() == "game",
+          "Repeat changed task or failed to reset");
 
   app.WinSheet().ShowWin({.kind = "solo", .perfect = true, .title = "Идеальный результат", .moves = par, .par = par});
   Require(!FirstNamed<Button>(app.sheets.Content(), RepeatButton), "Perfect result shows Repeat");

@@ -100,16 +100,16 @@ Routine AskForHint(VuskApp& app) {
 
 Routine CheckHints(VuskApp& app, std::string destination) {
   const int hints = Balance(app).hints;
-  const int moves = app.moves;
+  const int moves = app.CurrentMoves();
   co_await AskForHint(app);
   Require(app.sheets.IsOpen("hint-confirm") && Balance(app).hints == hints, "Opening hint confirmation spent a hint");
   co_await Press(app, "Пока сам");
-  Require(!app.sheets.IsOpen() && Balance(app).hints == hints && app.moves == moves,
+  Require(!app.sheets.IsOpen() && Balance(app).hints == hints && app.CurrentMoves() == moves,
           "Canceling a hint altered resources or board");
 
   co_await AskForHint(app);
   PressLabel(app, "Показать подсказку");
-  Require(co_await BoardSettles(app) && Balance(app).hints == hints - 1 && app.moves == moves,
+  Require(co_await BoardSettles(app) && Balance(app).hints == hints - 1 && app.CurrentMoves() == moves,
           "Confirmed hint must spend exactly one without moving a chip");
   CheckHintArrow(app);
   co_await Capture(app, destination, "native-hint-white-arrow.png");

@@ -25,7 +25,8 @@ struct Attempt {
   bool pure = false;
 
   static Attempt Of(const VuskApp& app) {
-    return {Balance(app), Core::PuzzleEngine::StateKey(app.state), app.moves, app.usedHint, app.dailyQuestAttemptPure};
+    return {Balance(app), Core::PuzzleEngine::StateKey(app.state), app.CurrentMoves(), app.usedHint,
+            app.dailyQuestAttemptPure};
   }
   bool operator==(const Attempt&) const = default;
 };

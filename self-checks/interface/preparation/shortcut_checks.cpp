@@ -59,7 +59,7 @@ Routine CheckActions(VuskApp& app, Shortcuts shortcuts) {
   co_await Follow(app, shortcuts.quests);
   Require(app.sheets.IsOpen("daily-quests"), "quest shortcut broken");
   co_await Follow(app, shortcuts.daily);
-  Require(app.level.id >= FirstDailyLevelId && app.gameVisible, "compact daily action broken");
+  Require(app.CurrentLevelId() >= FirstDailyLevelId && app.CurrentScreen() == "game", "compact daily action broken");
   Require(Contained(app.Board().BoardRect(), app.safeRoot), "daily board leaves safe area");
 }
 
