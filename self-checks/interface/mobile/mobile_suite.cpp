@@ -23,11 +23,12 @@ constexpr const char* Summary =
     "stars passed. Physical Android keyboard behavior still requires device QA.";
 
 Routine CheckHomePulse(VuskApp& app) {
-  const Ref<Node> circle = Inspect(app.Home()).PlayPulse();
-  Require(static_cast<bool>(circle), "Home circle missing");
   std::array<float, 10> scales{};
   for (float& scale : scales) {
     co_await Seconds(0.18);
+    // Asked anew each time: the arrival of the week's expedition rebuilds the home screen.
+    const Ref<Node> circle = Inspect(app.Home()).PlayPulse();
+    Require(static_cast<bool>(circle), "Home circle missing");
     scale = circle->Scale().x;
   }
   const auto [smallest, largest] = std::ranges::minmax(scales);
