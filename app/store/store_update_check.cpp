@@ -54,6 +54,7 @@ void StoreUpdateCheck::SetStoreUpdatesPaused(bool paused) {
 
 void StoreUpdateCheck::DestroyStoreUpdates() {
   service.reset();
+  ++storeUpdateEpoch;
 }
 
 void StoreUpdateCheck::CheckStoreUpdates(bool manual) {

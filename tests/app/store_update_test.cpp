@@ -105,6 +105,16 @@ TEST_F(StoreUpdate, AResumeWithoutAPauseLeavesTheTimeOutWhereItWas) {
   EXPECT_EQ(phone.ToastText(), "RuStore не ответил. Проверку можно повторить в настройках.");
 }
 
+TEST_F(StoreUpdate, ARequestOutlivedByTheGameIsNotAnswered) {
+  LaunchWithSilentStore();
+  CheckFromSettings();
+  phone.App().StoreUpdates().DestroyStoreUpdates();
+  requests.at(0)(NewerBuild);
+  world.Frames(2);
+  EXPECT_EQ(phone.SheetKind(), "settings");
+  EXPECT_TRUE(phone.Shows("Проверяем RuStore…"));
+}
+
 TEST_F(StoreUpdate, AManualCheckJoinsTheAutomaticOne) {
   LaunchWithSilentStore();
   world.Run(2.5);
