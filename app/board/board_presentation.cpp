@@ -55,8 +55,10 @@ void BoardPresentation::UpdateArrivalLayer() {
     return;
   }
   arrivalLayer->Get<CanvasGroup>()->alpha = host.Paused() ? 0 : 1;
-  if (const int aboveShell = app.shell->SiblingIndex() + 1; arrivalLayer->SiblingIndex() != aboveShell) {
-    arrivalLayer->SetSiblingIndex(aboveShell);
+  if (app.shell) {
+    if (const int aboveShell = app.shell->SiblingIndex() + 1; arrivalLayer->SiblingIndex() != aboveShell) {
+      arrivalLayer->SetSiblingIndex(aboveShell);
+    }
   }
   for (const ArrivalAnchor& anchor : arrivalAnchors) {
     if (anchor.host) {

@@ -35,7 +35,7 @@ std::string OnOrOff(bool on) {
 }  // namespace
 
 void SettingsSheet::OpenSettings() {
-  const Ref<Node> content = sheets.Open("settings", "НАСТРОЕНИЕ", "Твоя маленькая пауза");
+  const Ref<Node> content = sheets.Open(Kind, "НАСТРОЕНИЕ", "Твоя маленькая пауза");
   ui.Label(content, "Версия игры: " + std::string(GameVersion()), 14, palette.muted, 22)
       ->GetNode()
       .SetName("SettingsGameVersion");
@@ -49,6 +49,10 @@ void SettingsSheet::OpenSettings() {
   BuildSkins(content);
   ui.TextButton(content, "Как играть", [this] { OpenHelp(); }, palette.textColor, palette.surface);
   sheets.FitOverlay();
+}
+
+void SettingsSheet::ShowChange() {
+  sheets.Rebuild(Kind, [this] { OpenSettings(); });
 }
 
 void SettingsSheet::OpenHelp() {
@@ -67,7 +71,7 @@ void SettingsSheet::BuildSwitches(const Ref<Node>& content) {
       app.progress.Data().*setting = !(app.progress.Data().*setting);
       app.progress.Save();
       demonstrate();
-      OpenSettings();
+      ShowChange();
     };
     ui.TextButton(content, title, flip, palette.textColor, palette.boardColor);
   };
@@ -120,7 +124,7 @@ void SettingsSheet::ChooseSkin(const std::string& skin) {
       }
     });
   }
-  OpenSettings();
+  ShowChange();
 }
 
 void SettingsSheet::ExplainLockedSkin(const std::string& skin) {

@@ -9,9 +9,10 @@ namespace Vusk::UI {
 
 class SettingsSheet : public Controller {
  public:
+  static constexpr const char* Kind = "settings";
+
   using Controller::Controller;
 
-  /// Opens the sheet, or rebuilds it to show a change.
   void OpenSettings();
   void OpenHelp();
 
@@ -19,6 +20,8 @@ class SettingsSheet : public Controller {
   void BuildSwitches(const Ref<Node>& content);
   void BuildSkins(const Ref<Node>& content);
   void BuildSkinCell(const Ref<Node>& row, const std::string& skin, bool unlocked);
+  /// Builds the open sheet anew, scrolled to where the player was.
+  void ShowChange();
   void ChooseSkin(const std::string& skin);
   void ExplainLockedSkin(const std::string& skin);
 };

@@ -33,7 +33,7 @@ void QueltLauncher::LaunchQueltJourney(int expedition) {
   try {
     StartOtherGame(host.device,
                    {.soloCompleted = completed, .expedition = expedition, .soundEnabled = app.progress.Data().sound});
-  } catch (const std::runtime_error& error) {
+  } catch (const std::exception& error) {
     RestoreQueltAudio();
     host.log.Warning(fmt::format("Quelt activity launch failed: {}", error.what()));
     Toast("Поход не открылся. Попробуй снова с главного экрана.");

@@ -1,5 +1,7 @@
 #include "app/store/store_update_check.hpp"
 
+#include <algorithm>
+
 #include "app/game_version.hpp"
 #include "app/screen_kit.hpp"
 #include "core/policies/store_update_policy.hpp"
@@ -39,15 +41,20 @@ void StoreUpdateCheck::UpdateStoreUpdates() {
 }
 
 void StoreUpdateCheck::SetStoreUpdatesPaused(bool paused) {
+  if (paused == storeUpdatesPaused) {
+    return;
+  }
+  storeUpdatesPaused = paused;
   if (paused) {
     storeUpdatePausedAt = host.RealTime();
-  } else {
-    storeUpdateCheckDeadline += host.RealTime() - storeUpdatePausedAt;
+  } else if (storeUpdateChecking) {
+    storeUpdateCheckDeadline += std::max(0.0, host.RealTime() - storeUpdatePausedAt);
   }
 }
 
 void StoreUpdateCheck::DestroyStoreUpdates() {
   service.reset();
+  ++storeUpdateEpoch;
 }
 
 void StoreUpdateCheck::CheckStoreUpdates(bool manual) {
@@ -138,6 +145,9 @@ void StoreUpdateCheck::SetStoreUpdateStatus(std::string status) {
 }
 
 void StoreUpdateCheck::OpenStoreUpdateOffer() {
+  if (host.build.versionCode >= storeUpdateAvailableCode || host.Paused()) {
+    return;
+  }
   storeUpdateDismissedCode = storeUpdateAvailableCode;
   const auto close = [this] { sheets.CloseOverlay(); };
   const auto update = [this] {

@@ -49,6 +49,7 @@ class StoreUpdateCheck : public Controller {
   int storeUpdateEpoch = 0;
   double storeUpdateCheckDeadline = 0;
   double nextStoreUpdateCheck = 0;
+  bool storeUpdatesPaused = false;
   double storeUpdatePausedAt = 0;
   /// The version code of a newer build; 0 when there is none.
   std::int64_t storeUpdateAvailableCode = 0;

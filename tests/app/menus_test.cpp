@@ -1,4 +1,5 @@
 #include "base/date.hpp"
+#include "platform/widgets/scroll_view.hpp"
 #include "tests/game_rig/game_test.hpp"
 #include "ui/toolkit.hpp"
 
@@ -64,6 +65,18 @@ TEST_F(Menus, SettingsSurviveAKillAndALockedSkinOnlyExplainsItself) {
   phone.PressText("Как играть");
   phone.PressText("Понятно, играем");
   EXPECT_EQ(phone.SheetKind(), "");
+}
+
+TEST_F(Menus, AChangeInTheSettingsKeepsTheSheetWhereThePlayerScrolledIt) {
+  const UI::VuskApp& app = phone.Launch();
+  phone.Resize(360, 640);
+  phone.Press("IconButton Settings");
+  app.sheets.Scroll()->SetNormalizedPosition(0);
+  world.Frames(2);
+  phone.Press("mint/Button ");
+  world.Frames(2);
+  EXPECT_TRUE(phone.Find("mint/Button /SelectedSkin"));
+  EXPECT_LT(app.sheets.Scroll()->NormalizedPosition(), 0.01F);
 }
 
 TEST_F(Menus, SkinSamplesWearTheEquippedShape) {

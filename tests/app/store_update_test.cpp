@@ -95,6 +95,26 @@ TEST_F(StoreUpdate, ASilentStoreTimesOutInRunningTimeAndItsLateReplyIsIgnored) {
   EXPECT_EQ(phone.SheetKind(), "");
 }
 
+TEST_F(StoreUpdate, AResumeWithoutAPauseLeavesTheTimeOutWhereItWas) {
+  LaunchWithSilentStore();
+  world.Run(30);
+  CheckFromSettings();
+  phone.Back();
+  phone.App().StoreUpdates().SetStoreUpdatesPaused(false);
+  world.Run(12.5);
+  EXPECT_EQ(phone.ToastText(), "RuStore не ответил. Проверку можно повторить в настройках.");
+}
+
+TEST_F(StoreUpdate, ARequestOutlivedByTheGameIsNotAnswered) {
+  LaunchWithSilentStore();
+  CheckFromSettings();
+  phone.App().StoreUpdates().DestroyStoreUpdates();
+  requests.at(0)(NewerBuild);
+  world.Frames(2);
+  EXPECT_EQ(phone.SheetKind(), "settings");
+  EXPECT_TRUE(phone.Shows("Проверяем RuStore…"));
+}
+
 TEST_F(StoreUpdate, AManualCheckJoinsTheAutomaticOne) {
   LaunchWithSilentStore();
   world.Run(2.5);
