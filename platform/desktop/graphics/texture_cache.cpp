@@ -1,6 +1,7 @@
 #include "platform/desktop/graphics/texture_cache.hpp"
 
 #include <array>
+#include <utility>
 
 #include "platform/desktop/graphics/mipmaps.hpp"
 

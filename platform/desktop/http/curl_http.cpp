@@ -1,5 +1,6 @@
 #include "platform/desktop/http/curl_http.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>

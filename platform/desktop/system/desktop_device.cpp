@@ -1,5 +1,6 @@
 #include "platform/desktop/system/desktop_device.hpp"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <thread>

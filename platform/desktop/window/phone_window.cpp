@@ -1,5 +1,7 @@
 #include "platform/desktop/window/phone_window.hpp"
 
+#include <utility>
+
 #include "base/text.hpp"
 #include "platform/desktop/window/phone_fit.hpp"
 
