@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <limits>
 
-
 #include "platform/host/host.hpp"
 
 namespace Vusk::Networking {

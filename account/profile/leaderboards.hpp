@@ -1,8 +1,8 @@
 // The leaderboard that was last asked for. It needs no account.
 #pragma once
 
-#include <string>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "account/flow/busy_flag.hpp"

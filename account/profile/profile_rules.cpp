@@ -30,7 +30,8 @@ std::string NormalizeHistoryMode(const std::string& mode) {
   return IsOneOf(mode, {"cup", "race", "duel"}) ? mode : AllHistoryModes;
 }
 
-std::vector<PlayerHistoryItem> JoinHistory(std::vector<PlayerHistoryItem> earlier, const std::vector<PlayerHistoryItem>& next) {
+std::vector<PlayerHistoryItem> JoinHistory(std::vector<PlayerHistoryItem> earlier,
+                                           const std::vector<PlayerHistoryItem>& next) {
   for (const PlayerHistoryItem& item : next) {
     if (Count(earlier) < MaxHistoryItems && FindBy(earlier, &PlayerHistoryItem::id, item.id) == nullptr) {
       earlier.push_back(item);

@@ -17,6 +17,7 @@ bool ValidPlayerProfile(const PlayerProfileEnvelope& data, std::string_view owne
 /// A mode that has no history of its own stands for all of them.
 std::string NormalizeHistoryMode(const std::string& mode);
 /// The earlier items and then the new ones, each once, as many as a history holds.
-std::vector<PlayerHistoryItem> JoinHistory(std::vector<PlayerHistoryItem> earlier, const std::vector<PlayerHistoryItem>& next);
+std::vector<PlayerHistoryItem> JoinHistory(std::vector<PlayerHistoryItem> earlier,
+                                           const std::vector<PlayerHistoryItem>& next);
 
 }  // namespace Vusk::Networking

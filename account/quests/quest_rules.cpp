@@ -29,7 +29,8 @@ bool ValidQuests(const Core::DailyQuestSnapshot& value) {
          AllDistinct(value.items, &Core::DailyQuestItem::id);
 }
 
-bool ValidQuestClaimReceipt(const QuestClaimReceipt& receipt, std::string_view expectedDate, std::string_view expectedId) {
+bool ValidQuestClaimReceipt(const QuestClaimReceipt& receipt, std::string_view expectedDate,
+                            std::string_view expectedId) {
   return receipt.claimed && receipt.date == expectedDate && Core::ProgressStore::IsISODate(receipt.date) &&
          receipt.questId == expectedId && ValidQuestId(receipt.questId) && ValidAmount(receipt.reward.coins) &&
          ValidAmount(receipt.reward.hints) && receipt.reward != Core::QuestReward{};

@@ -26,8 +26,8 @@ bool ValidTarget(const RewardedCommand& command) {
 }  // namespace
 
 bool ValidRewardedAds(const std::optional<RewardedAdsState>& value) {
-  return value && value->trust == RewardedTrust && Core::ProgressStore::IsISODate(value->date) && value->serverNow > 0 &&
-         value->serverNow < value->nextClaimAt;
+  return value && value->trust == RewardedTrust && Core::ProgressStore::IsISODate(value->date) &&
+         value->serverNow > 0 && value->serverNow < value->nextClaimAt;
 }
 
 bool ValidRewardedCommand(const RewardedCommand& command) {
@@ -39,7 +39,8 @@ bool ValidRewardedCommand(const RewardedCommand& command) {
 
 bool ValidRewardedAttempt(const std::optional<RewardedAttempt>& attempt, const RewardedCommand& command) {
   return attempt && ValidCommandId(attempt->id) && attempt->requestId == command.requestId &&
-         attempt->purpose == command.purpose && attempt->slotId == RewardedSlotOf(command.purpose) && attempt->expiresAt > 0;
+         attempt->purpose == command.purpose && attempt->slotId == RewardedSlotOf(command.purpose) &&
+         attempt->expiresAt > 0;
 }
 
 bool ValidRewardedResult(const RewardedResult& result, const RewardedCommand& command) {

@@ -42,7 +42,8 @@ int GuestReplayMoves(const std::vector<Core::GuestAction>& actions) {
   return moves;
 }
 
-std::vector<Core::GuestReplay> SelectForImport(std::vector<Core::GuestReplay> entries, const VerifiedProgress& verified) {
+std::vector<Core::GuestReplay> SelectForImport(std::vector<Core::GuestReplay> entries,
+                                               const VerifiedProgress& verified) {
   std::erase_if(entries, [&](const Core::GuestReplay& entry) {
     const Core::BestEntry* best = FindBy(verified.best, &Core::BestEntry::id, entry.levelId);
     return Count(entry.actions) > MaxActions || (best != nullptr && GuestReplayMoves(entry.actions) >= best->moves);

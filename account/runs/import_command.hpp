@@ -23,7 +23,8 @@ struct ImportCommand {
 int GuestReplayMoves(const std::vector<Core::GuestAction>& actions);
 
 /// The journals that beat the verified results, campaign first so that expeditions are open when their turn comes.
-std::vector<Core::GuestReplay> SelectForImport(std::vector<Core::GuestReplay> entries, const VerifiedProgress& verified);
+std::vector<Core::GuestReplay> SelectForImport(std::vector<Core::GuestReplay> entries,
+                                               const VerifiedProgress& verified);
 
 bool ValidImportCommand(const ImportCommand& command);
 /// Whether the reply accepts exactly the one entry of this request.

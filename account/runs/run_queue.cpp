@@ -18,13 +18,16 @@ RunQueue::RunQueue(const Host& host) : file(host, QueueFile) {}
 
 void RunQueue::ReadQueue(const std::string& owner) {
   data = file.Read<ReplayQueue>(owner, [](const ReplayQueue&) { return true; }).value_or(ReplayQueue{owner});
-  std::erase_if(data.abandons, [&](const RunCancellation& entry) { return entry.owner != owner || entry.requestId.empty(); });
+  std::erase_if(data.abandons,
+                [&](const RunCancellation& entry) { return entry.owner != owner || entry.requestId.empty(); });
   std::erase_if(data.runs, [&](const RunJournal& journal) {
     return journal.owner != owner || journal.Key().empty() || Count(journal.actions) > MaxActions;
   });
 }
 
-bool RunQueue::PersistQueue() { return !data.owner.empty() && file.Write(data); }
+bool RunQueue::PersistQueue() {
+  return !data.owner.empty() && file.Write(data);
+}
 
 int RunQueue::PendingCount() const {
   return static_cast<int>(std::ranges::count_if(data.runs, &RunJournal::finished));

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "account/runs/run_journal.hpp"
 #include "account/storage/owned_file.hpp"

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "account/api/response.hpp"
-#include "platform/host/routine.hpp"
 #include "account/runs/run_journal.hpp"
+#include "platform/host/routine.hpp"
 
 namespace Vusk::Networking {
 

@@ -1,6 +1,5 @@
 #include "account/session/session_store.hpp"
 
-
 #include "base/record.hpp"
 
 namespace Vusk::Networking {

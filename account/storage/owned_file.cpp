@@ -1,6 +1,5 @@
 #include "account/storage/owned_file.hpp"
 
-
 #include "account/storage/account_file.hpp"
 #include "base/lists.hpp"
 #include "platform/host/host.hpp"
@@ -19,7 +18,9 @@ bool OwnedFile::Remove(const std::string& owner) {
   });
 }
 
-bool OwnedFile::Skipped() const { return !kind.usedInIsolation && IsIsolated(host); }
+bool OwnedFile::Skipped() const {
+  return !kind.usedInIsolation && IsIsolated(host);
+}
 
 std::vector<std::string> OwnedFile::Candidates(const std::string& owner) {
   unreadable.clear();

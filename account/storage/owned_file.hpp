@@ -3,10 +3,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
-#include <limits>
 
 #include "base/files.hpp"
 #include "base/record.hpp"

@@ -1,6 +1,5 @@
 #include "account/wallet/cloud_wallet.hpp"
 
-
 #include "account/cloud.hpp"
 #include "account/wallet/wallet_rules.hpp"
 

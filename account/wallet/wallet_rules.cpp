@@ -42,11 +42,13 @@ bool ValidShape(const EconomyState& state) {
 
 }  // namespace
 
-bool ValidAmount(int coinsOrHints) { return coinsOrHints >= 0 && coinsOrHints <= Core::MaxBalance; }
+bool ValidAmount(int coinsOrHints) {
+  return coinsOrHints >= 0 && coinsOrHints <= Core::MaxBalance;
+}
 
 bool ValidEconomySnapshot(const std::optional<EconomyState>& value) {
-  return value && ValidAmount(value->wallet.coins) && ValidAmount(value->wallet.hints) && ValidDailyGift(value->daily) &&
-         std::ranges::all_of(value->catalog, ValidItem) &&
+  return value && ValidAmount(value->wallet.coins) && ValidAmount(value->wallet.hints) &&
+         ValidDailyGift(value->daily) && std::ranges::all_of(value->catalog, ValidItem) &&
          ValidSlot(*value, Slot::Chip, Core::CosmeticId::ChipClassic, value->equipped.chip) &&
          ValidSlot(*value, Slot::Ring, Core::CosmeticId::RingClassic, value->equipped.ring) && ValidShape(*value);
 }

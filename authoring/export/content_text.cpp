@@ -21,9 +21,9 @@ std::string ListText(std::string_view key, const std::vector<T>& records) {
 }  // namespace
 
 std::string ContentText(const Core::ContentDocument& content) {
-  return fmt::format("{{\"version\":{},\n{},\n{},\n{},\n{}}}\n", content.version, ListText("campaign", content.campaign),
-                     ListText("expeditions", content.expeditions), ListText("groups", content.groups),
-                     ListText("dailyTemplates", content.dailyTemplates));
+  return fmt::format("{{\"version\":{},\n{},\n{},\n{},\n{}}}\n", content.version,
+                     ListText("campaign", content.campaign), ListText("expeditions", content.expeditions),
+                     ListText("groups", content.groups), ListText("dailyTemplates", content.dailyTemplates));
 }
 
 }  // namespace Vusk::Authoring

@@ -90,7 +90,7 @@ bool SolutionWins(const Level& level) {
 }
 
 /// A cell is busy when the solution does not work without it.
-int TerrainScore(const Level& level, std::vector<Point> Level::*terrain) {
+int TerrainScore(const Level& level, std::vector<Point> Level::* terrain) {
   const int cells = Count(level.*terrain);
   Level bare = level;
   int busy = 0;
@@ -103,7 +103,7 @@ int TerrainScore(const Level& level, std::vector<Point> Level::*terrain) {
 }
 
 /// The rows or columns that lie outside the span of the chips and goals.
-int UnusedLines(const Level& level, int Point::*axis) {
+int UnusedLines(const Level& level, int Point::* axis) {
   const auto [firstChip, lastChip] = std::ranges::minmax(level.chips, {}, axis);
   const auto [firstGoal, lastGoal] = std::ranges::minmax(level.goals, {}, axis);
   return level.size - 1 - std::max(lastChip.*axis, lastGoal.*axis) + std::min(firstChip.*axis, firstGoal.*axis);

@@ -4,7 +4,9 @@
 
 namespace Vusk {
 
-bool LaunchArguments::Has(std::string_view flag) const { return Contains(all, flag); }
+bool LaunchArguments::Has(std::string_view flag) const {
+  return Contains(all, flag);
+}
 
 std::vector<std::string> LaunchArguments::Values(std::string_view prefix) const {
   std::vector<std::string> values;

@@ -49,7 +49,9 @@ RoutineOf<float> NextFrame() {
   co_return host.DeltaTime();
 }
 
-Routine EndOfFrame() { co_await Yield(Phase::EndOfFrame); }
+Routine EndOfFrame() {
+  co_await Yield(Phase::EndOfFrame);
+}
 
 Routine Seconds(double seconds) {
   const Host& host = co_await CurrentHost();

@@ -52,7 +52,8 @@ std::optional<std::string_view> ReasonToRefuse(const HttpRequest& request) {
 }  // namespace
 
 std::string HttpRequest::Header(std::string_view name) const {
-  const HttpHeader* found = FindIf(headers, [&](const HttpHeader& header) { return ToLower(header.name) == ToLower(name); });
+  const HttpHeader* found =
+      FindIf(headers, [&](const HttpHeader& header) { return ToLower(header.name) == ToLower(name); });
   return found ? found->value : "";
 }
 

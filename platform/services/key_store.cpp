@@ -23,12 +23,15 @@ struct Ciphertext {
 
 enum class Direction { Decrypt = 0, Encrypt = 1 };
 
-const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+const unsigned char* Bytes(std::string_view text) {
+  return reinterpret_cast<const unsigned char*>(text.data());
+}
 
 /// Runs AES-256-GCM over the input. The tag is written when encrypting and checked when decrypting.
 std::optional<std::string> RunCipher(Direction direction, std::string_view key, std::string_view iv,
                                      std::string_view input, std::string& tag) {
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
+                                                                              EVP_CIPHER_CTX_free);
   EVP_CIPHER_CTX* context = owner.get();
   if (!context || key.size() != KeyStore::KeyBytes || iv.size() != IvBytes) {
     return std::nullopt;

@@ -32,7 +32,8 @@ void AccountPage::Build(const Ref<Node>& content, const Networking::AccountIdent
   BuildSynchronisation(content);
   ui.TextButton(
       content, "Рейтинг игроков", [this] { app.Rankings().OpenRankings(); }, palette.textColor, palette.goalSoft);
-  ui.TextButton(content, "Выйти из аккаунта", [this] { app.Account().Logout(); }, palette.muted, palette.surface)
+  ui.TextButton(
+        content, "Выйти из аккаунта", [this] { app.Account().Logout(); }, palette.muted, palette.surface)
       ->SetInteractable(!app.Account().Busy());
   BuildDeletionEntry(content);
 }

@@ -8,7 +8,7 @@
 namespace Vusk {
 class Host;
 struct BuildSettings;
-}
+}  // namespace Vusk
 
 namespace Vusk::UI {
 

@@ -63,7 +63,8 @@ void BuildProgress(const Factory& ui, const Ref<Node>& card, const Quest& quest)
   const Ref<Node> bar = Strip(ui.Rect(card, ""), "QuestProgress", 89, 4);
   Stretch(ui.Graphic(bar, "Track", VuskShape::Rounded, palette.lineColor)->SetRadius(2));
   const float share = Clamp01(static_cast<float>(quest.progress) / static_cast<float>(std::max(1, quest.target)));
-  Stretch(ui.Graphic(bar, "Fill", VuskShape::Rounded, quest.complete ? palette.goalColor : palette.accent)->SetRadius(2))
+  Stretch(
+      ui.Graphic(bar, "Fill", VuskShape::Rounded, quest.complete ? palette.goalColor : palette.accent)->SetRadius(2))
       .SetAnchors({0, 0}, {share, 1});
 }
 
@@ -85,7 +86,8 @@ std::vector<Ref<Button>> BuildDailyQuestCard(const Factory& ui, const Ref<Node>&
   const Palette& palette = ui.palette;
   const bool claimable = IsClaimable(quest);
   const Ref<Node> card = Height(
-      ui.Graphic(parent, "Quest " + quest.id, VuskShape::Rounded, claimable ? palette.goalSoft : palette.boardColor), 128);
+      ui.Graphic(parent, "Quest " + quest.id, VuskShape::Rounded, claimable ? palette.goalSoft : palette.boardColor),
+      128);
   const Ref<Button> wholeCard = card->Add<Button>(actions.claim);
   wholeCard->tints = Tints::None();
   wholeCard->SetInteractable(claimable);

@@ -28,8 +28,8 @@ std::string ResetCountdown(std::int64_t millis) {
 }  // namespace
 
 void QuestSheet::Open() {
-  const Ref<Node> content =
-      sheets.Open(Kind, app.CloudPlay() ? "КАЖДЫЙ ДЕНЬ · ОБЛАЧНЫЙ ПУТЬ" : "КАЖДЫЙ ДЕНЬ · ЛОКАЛЬНЫЙ ПУТЬ", "Задания дня");
+  const Ref<Node> content = sheets.Open(
+      Kind, app.CloudPlay() ? "КАЖДЫЙ ДЕНЬ · ОБЛАЧНЫЙ ПУТЬ" : "КАЖДЫЙ ДЕНЬ · ЛОКАЛЬНЫЙ ПУТЬ", "Задания дня");
   content->Get<VerticalLayout>()->SetSpacing(7);
   const QuestView view = feed.CurrentDailyQuestView();
   displayedEpoch = feed.Epoch();

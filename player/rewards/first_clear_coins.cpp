@@ -57,7 +57,8 @@ Routine FirstClearCoins::PresentBanner(int amount) {
 Ref<Node> FirstClearCoins::BuildBanner(const Ref<Node>& layer, int amount) {
   const Ref<Node> banner = ui.Graphic(layer, "FirstClearPrize", VuskShape::Rounded, Hex("254b40"))->SetRadius(16);
   Pin(banner, Anchor::Top, {std::min(278.0F, app.safeRoot->Width() - 36), 72}, {0, -126}).SetPivot(Anchor::Top);
-  Centre(ui.Label(banner, "ПЕРВОЕ ПРОХОЖДЕНИЕ", 10, palette.goalColor)->SetAlign(Align::MiddleCentre), 230, 18, {0, 20});
+  Centre(ui.Label(banner, "ПЕРВОЕ ПРОХОЖДЕНИЕ", 10, palette.goalColor)->SetAlign(Align::MiddleCentre), 230, 18,
+         {0, 20});
   Ref<Node> coin = ui.EconomyIcon(banner, "CoinReward", CoinArt, 30)->SetPosition({-46, -8});
   const Ref<TextLabel> prize = ui.Label(banner, fmt::format("+{} монет", amount), 21, palette.accent);
   Centre(prize->SetBold().SetAlign(Align::MiddleCentre), 156, 30, {31, -8});

@@ -82,7 +82,8 @@ std::vector<QuestRewardFlights::Icon> QuestRewardFlights::BuildIcons(const Quest
     const bool hint = i >= coins;
     const Vec2 start = hint ? flight.hintStart : flight.coinStart;
     const std::string name = (hint ? "QuestFlyingHint " : "QuestFlyingCoin ") + std::to_string(i);
-    const Ref<Node> node = FlyingIcon(app, questRewardFlightLayer, name, hint ? HintArt : CoinArt, hint ? 29 : 25, start);
+    const Ref<Node> node =
+        FlyingIcon(app, questRewardFlightLayer, name, hint ? HintArt : CoinArt, hint ? 29 : 25, start);
     icons.push_back({.node = node, .start = start, .hint = hint, .order = static_cast<float>(i)});
   }
   return icons;

@@ -7,7 +7,8 @@ namespace Vusk::UI {
 namespace Id = Core::CosmeticId;
 
 bool IsEpicCosmetic(std::string_view id) {
-  return IsOneOf(id, {Id::ChipSolar, Id::ChipVoid, Id::RingSupernova, Id::RingStorm, Id::ShapeBloom, Id::ShapeSquircle});
+  return IsOneOf(id,
+                 {Id::ChipSolar, Id::ChipVoid, Id::RingSupernova, Id::RingStorm, Id::ShapeBloom, Id::ShapeSquircle});
 }
 
 std::string CosmeticRarity(const Core::CosmeticItem& item) {

@@ -88,14 +88,16 @@ void ShopCards::BuildRarityBadge(const Ref<Node>& card, const Core::CosmeticItem
 }
 
 void ShopCards::BuildEquipButton(const Ref<Node>& card, const Core::CosmeticItem& item) {
-  ui.TextButton(card, "Надеть", [this, id = item.id] { purchases.Equip(id); }, palette.textColor, palette.surface)
+  ui.TextButton(
+        card, "Надеть", [this, id = item.id] { purchases.Equip(id); }, palette.textColor, palette.surface)
       ->SetInteractable(app.Wallet().TakesCommands());
 }
 
 void ShopCards::BuildBuyButton(const Ref<Node>& card, const Core::CosmeticItem& item) {
   const std::string caption =
       app.CloudPlay() ? fmt::format("Купить · {} монет", item.price) : "Купить · войти в аккаунт";
-  ui.TextButton(card, caption, [this, id = item.id] { purchases.BuyCosmetic(id); }, palette.surface, palette.accent)
+  ui.TextButton(
+        card, caption, [this, id = item.id] { purchases.BuyCosmetic(id); }, palette.surface, palette.accent)
       ->SetInteractable(CanPressBuy(item.price));
 
   const int coins = app.Wallet().WalletCoins();

@@ -36,7 +36,8 @@ void ProfileSheet::BuildPlayerProfile() {
   ui.Label(content, account.Account()->name, 20, palette.textColor);
   ui.Label(content, account.PlayerProfileStatus(), 13, account.PlayerProfileFresh() ? palette.muted : palette.accent);
   BuildStatistics(content);
-  ui.TextButton(content, "Обновить результаты", [this] { Reload(); }, palette.textColor, palette.boardColor)
+  ui.TextButton(
+        content, "Обновить результаты", [this] { Reload(); }, palette.textColor, palette.boardColor)
       ->SetInteractable(!Loading());
   ui.Label(content, "История игр", 20, palette.textColor, 30);
   BuildFilters(content);

@@ -53,8 +53,9 @@ void GiftSheet::ShowReceipt(const std::string& title, int coins, int hints, cons
 
 void GiftSheet::BuildDayTiles(const Ref<Node>& content) {
   const PlayerWallet& wallet = app.Wallet();
-  const GiftProgress progress{
-      .claimable = wallet.EconomyClaimable(), .nextDay = wallet.NextRewardDay(), .claimed = wallet.ClaimedDaysInCycle()};
+  const GiftProgress progress{.claimable = wallet.EconomyClaimable(),
+                              .nextDay = wallet.NextRewardDay(),
+                              .claimed = wallet.ClaimedDaysInCycle()};
   Ref<Node> row;
   for (const Core::DailyReward& gift : GiftCycle(wallet.CurrentEconomy())) {
     if (!row || row->ChildCount() == TilesInRow) {
@@ -75,15 +76,16 @@ void GiftSheet::BuildClaimButton(const Ref<Node>& content) {
                               : wallet.Unconfirmed() ? "Подключить облачные награды"
                                                      : "Сегодня уже получено";
   const bool waiting = app.CloudPlay() && app.Account().Busy();
-  ui.TextButton(content, caption, [this] { ClaimReward(); }, palette.surface, palette.accent)
+  ui.TextButton(
+        content, caption, [this] { ClaimReward(); }, palette.surface, palette.accent)
       ->SetInteractable((claimable || wallet.Unconfirmed()) && !waiting);
 }
 
 void GiftSheet::BuildNotes(const Ref<Node>& content) {
   ui.Label(content, "Новый день начинается в 00:00 МСК.", 12, palette.muted, 24);
   ui.Label(content,
-           "Первое прохождение каждого уровня кампании: +5 монет. Повторы помогают улучшить звёзды и не дают монет.", 12,
-           palette.muted);
+           "Первое прохождение каждого уровня кампании: +5 монет. Повторы помогают улучшить звёзды и не дают монет.",
+           12, palette.muted);
   if (!app.CloudPlay()) {
     ui.Label(content, "Гостевые ресурсы хранятся на этом устройстве. У аккаунта свой облачный кошелёк.", 12,
              palette.muted);

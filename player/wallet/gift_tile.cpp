@@ -1,8 +1,8 @@
 #include "player/wallet/gift_tile.hpp"
 
-#include <fmt/format.h>
-
 #include <array>
+
+#include <fmt/format.h>
 
 #include "base/lists.hpp"
 #include "player/wallet/economy_art.hpp"
@@ -55,9 +55,11 @@ void BuildGiftTile(const Factory& ui, const Ref<Node>& row, const Core::DailyRew
     Element(Pin(check, Anchor::TopRight, {12, 12}, {-10, -9})).SetIgnoreLayout();
   }
   // In a narrow tile the day has to make way for the check mark.
-  ui.Label(tile, fmt::format("ДЕНЬ {}", gift.day), 12, ink, 19)->SetAlign(received ? Align::MiddleLeft : Align::MiddleCentre);
+  ui.Label(tile, fmt::format("ДЕНЬ {}", gift.day), 12, ink, 19)
+      ->SetAlign(received ? Align::MiddleLeft : Align::MiddleCentre);
   BuildAmounts(ui, tile, gift);
-  ui.Label(tile, DailyRewardCaption(gift.day, received, current, progress.claimable), 9, received ? ReceivedInk : ink, 24)
+  ui.Label(tile, DailyRewardCaption(gift.day, received, current, progress.claimable), 9, received ? ReceivedInk : ink,
+           24)
       ->SetAlign(Align::MiddleCentre);
 }
 

@@ -35,7 +35,8 @@ bool StreakIsBroken(const Core::LocalDailyQuestProgress& today) {
 
 /// A board that shows no moves has still been acted on when they were undone, or when a hint was taken.
 Routine CheckGuestAbandonedAttempt(VuskApp& app) {
-  const Core::Level* level = FindIf(app.catalog.Campaign(), [](const Core::Level& task) { return task.solution.size() > 2; });
+  const Core::Level* level =
+      FindIf(app.catalog.Campaign(), [](const Core::Level& task) { return task.solution.size() > 2; });
   Require(level != nullptr, "abandon regression needs one real valid move");
   Core::LocalDailyQuestProgress& today = app.progress.Data().dailyQuests;
   const Restoration restoration(app.host, {[&app, hints = app.hintCache] { app.hintCache = hints; }});
@@ -130,10 +131,12 @@ Routine CheckStarsReward(VuskApp& app, std::string destination) {
   Require(app.sheets.Content()->Find<TextLabel>("QuestClaimStatus")->Text() == "Можно забрать: 2",
           "quest sheet lacks available reward status");
 
-  const Core::DailyQuestSnapshot unclaimed = Core::LocalDailyQuests::View(app.progress.Data().dailyQuests, app.UtcMillis());
+  const Core::DailyQuestSnapshot unclaimed =
+      Core::LocalDailyQuests::View(app.progress.Data().dailyQuests, app.UtcMillis());
   const Core::DailyQuestItem* item = FindBy(unclaimed.items, &Core::DailyQuestItem::id, "campaign_stars");
   const Core::WalletBalance paid = Plus(Balance(app), 30, 1);
-  Require(item != nullptr && ClaimButton(app, "campaign_stars")->IsInteractable(), "real completed guest claim disabled");
+  Require(item != nullptr && ClaimButton(app, "campaign_stars")->IsInteractable(),
+          "real completed guest claim disabled");
   ClaimButton(app, "campaign_stars")->Invoke();
   co_await Seconds(0.92);
   Require(app.sheets.IsOpen("reward-receipt") && Balance(app) == paid, "guest claim receipt/wallet mismatch");
@@ -198,15 +201,16 @@ Routine CheckNewDay(VuskApp& app) {
 
 Routine CheckFreshDay(VuskApp& app, std::string destination) {
   const auto quests = Inspect(app.Quests());
-  const Restoration restoration(app.host, {
-      [quests] { quests.Flights().CancelQuestRewardFlights(); },
-      [&app] { app.sheets.CloseOverlay(); },
-      [quests, presented = quests.PresentedRewards()] { quests.PresentedRewards() = presented; },
-      [&app, size = app.host.display.Size()] { SetScreenSize(app, size); },
-      [&app] { app.Navigation().ShowHome(); },
-      [&app, save = app.progress.Data()] { app.progress.Data() = save; },
-      [&app] { app.progress.Save(); },
-  });
+  const Restoration restoration(
+      app.host, {
+                    [quests] { quests.Flights().CancelQuestRewardFlights(); },
+                    [&app] { app.sheets.CloseOverlay(); },
+                    [quests, presented = quests.PresentedRewards()] { quests.PresentedRewards() = presented; },
+                    [&app, size = app.host.display.Size()] { SetScreenSize(app, size); },
+                    [&app] { app.Navigation().ShowHome(); },
+                    [&app, save = app.progress.Data()] { app.progress.Data() = save; },
+                    [&app] { app.progress.Save(); },
+                });
   quests.Flights().CancelQuestRewardFlights();
   quests.PresentedRewards().clear();
   ReceiptValidation(app);

@@ -53,7 +53,8 @@ void AssertIsolatedSaveRestored(const Host& host, const Core::ProgressStore& pro
     return;
   }
   const std::optional<std::string> isolated = IsolatedSave(host);
-  Require(isolated && SamePath(*isolated, progress.SavePath()), "restore diagnostics require the explicit isolated save");
+  Require(isolated && SamePath(*isolated, progress.SavePath()),
+          "restore diagnostics require the explicit isolated save");
 
   std::vector<std::string> changed;
   SaveDifferences(FromJson<Core::SaveData>(expected).value_or(Core::SaveData()), progress.Data(), "SaveData", changed);

@@ -54,7 +54,9 @@ void AccountTest::Dawdle(int actions) {
   }
 }
 
-int AccountTest::SentTo(std::string_view urlPart) const { return Count(phone.network.Sent(urlPart)); }
+int AccountTest::SentTo(std::string_view urlPart) const {
+  return Count(phone.network.Sent(urlPart));
+}
 
 bool AccountTest::SentAlike(std::string_view urlPart, int times) const {
   const std::vector<HttpRequest> sent = phone.network.Sent(urlPart);

@@ -10,10 +10,12 @@ namespace {
 using Api = AccountTest;
 
 TEST(AccountOrigin, AllowsPlainHttpOnlyOnLoopbackInDevelopment) {
-  const struct { const char* origin; bool inRelease, inDevelopment; } cases[] = {
-      {"https://api.vusk.test", true, true}, {"http://127.0.0.1:8080", false, true},
-      {"http://api.vusk.test", false, false}, {"http://127.0.0.1@evil.test", false, false},
-      {"ftp://127.0.0.1", false, false}, {"", false, false}};
+  const struct {
+    const char* origin;
+    bool inRelease, inDevelopment;
+  } cases[] = {{"https://api.vusk.test", true, true},  {"http://127.0.0.1:8080", false, true},
+               {"http://api.vusk.test", false, false}, {"http://127.0.0.1@evil.test", false, false},
+               {"ftp://127.0.0.1", false, false},      {"", false, false}};
   for (const auto& [origin, inRelease, inDevelopment] : cases) {
     EXPECT_EQ(AccountOriginAllowed(origin, false), inRelease) << origin;
     EXPECT_EQ(AccountOriginAllowed(origin, true), inDevelopment) << origin;
@@ -71,11 +73,13 @@ TEST_F(Api, BuildsRequestsFromTheOriginOfTheMoment) {
 
 TEST_F(Api, PrefersTheServersOwnMessage) {
   const AccountApi api(Client().apiOrigin, false);
-  const struct { Fault fault; const char* message; } cases[] = {
-      {Fault::Answer(429), "Слишком много запросов. Подожди немного."},
-      {Fault::Answer(429, R"({"message":"Позже."})"), "Позже."},
-      {Fault::Answer(500, "<html>"), Offline},
-      {Fault::Delay(16), Offline}};
+  const struct {
+    Fault fault;
+    const char* message;
+  } cases[] = {{Fault::Answer(429), "Слишком много запросов. Подожди немного."},
+               {Fault::Answer(429, R"({"message":"Позже."})"), "Позже."},
+               {Fault::Answer(500, "<html>"), Offline},
+               {Fault::Delay(16), Offline}};
   for (const auto& [fault, message] : cases) {
     phone.network.FailNext("", fault);
     const Response response = phone.Await(api.Request("/api/leaderboard?kind=stars", std::nullopt, ""));

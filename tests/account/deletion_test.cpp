@@ -1,4 +1,5 @@
 #include "account/wire/deletion.hpp"
+
 #include "tests/account/account_test.hpp"
 
 namespace Vusk::Networking {

@@ -17,11 +17,13 @@ struct Outcome {
 
 class Featured : public AccountTest {
  protected:
-  Heard<Outcome> Send(const std::string& path, const std::optional<std::string>& body = std::nullopt,
-                      const std::function<void()>& then = [] {}) {
+  Heard<Outcome> Send(
+      const std::string& path, const std::optional<std::string>& body = std::nullopt,
+      const std::function<void()>& then = [] {}) {
     const Heard<Outcome> heard;
     Client().RequestFeatured<StormEnvelope>(
-        path, body, [heard, then](const std::optional<StormEnvelope>& reply, const std::string& message, std::int64_t code) {
+        path, body,
+        [heard, then](const std::optional<StormEnvelope>& reply, const std::string& message, std::int64_t code) {
           heard({reply, code}, message);
           then();
         });
@@ -35,7 +37,8 @@ class Featured : public AccountTest {
 };
 
 TEST_F(Featured, TakesOnlyItsOwnPathsAndOnlyWithAnAccount) {
-  for (const std::string& path : {std::string("/api/cups/../account"), std::string("/api/rooms/A"), "/api/cups/" + std::string(230, 'a')}) {
+  for (const std::string& path :
+       {std::string("/api/cups/../account"), std::string("/api/rooms/A"), "/api/cups/" + std::string(230, 'a')}) {
     EXPECT_EQ(Send(path, first).Get().value.code, 400) << path;
   }
   Client().Logout();
@@ -57,10 +60,13 @@ TEST_F(Featured, ACommandIsKeptAcrossARestartUntilItIsAnswered) {
 }
 
 TEST_F(Featured, OnlyADefiniteAnswerEndsACommand) {
-  const struct { Fault fault; bool kept; } cases[] = {
-      {Fault::Answer(408), true}, {Fault::Answer(429), true}, {Fault::Answer(500), true},
-      {Fault::Garbage(R"({"serverNow":1})"), true}, {Fault::Answer(401), false}, {Fault::Answer(409), false},
-      {Fault::Answer(425), false}};
+  const struct {
+    Fault fault;
+    bool kept;
+  } cases[] = {{Fault::Answer(408), true},  {Fault::Answer(429), true},
+               {Fault::Answer(500), true},  {Fault::Garbage(R"({"serverNow":1})"), true},
+               {Fault::Answer(401), false}, {Fault::Answer(409), false},
+               {Fault::Answer(425), false}};
   for (const auto& [fault, kept] : cases) {
     phone.network.FailNext(Start, fault);
     const Outcome outcome = Await(Send(Start, first)).value;

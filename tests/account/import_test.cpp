@@ -7,7 +7,8 @@ namespace {
 constexpr const char* ImportFile = ".guest-import.json";
 
 Core::GuestReplay Journal(const char* kind, int levelId, std::string_view letters) {
-  const std::map<char, const char*> types = {{'m', "move"}, {'u', "undo"}, {'r', "reset"}, {'h', "hint"}, {'?', "jump"}};
+  const std::map<char, const char*> types = {
+      {'m', "move"}, {'u', "undo"}, {'r', "reset"}, {'h', "hint"}, {'?', "jump"}};
   Core::GuestReplay replay{kind, levelId};
   for (const char letter : letters) {
     replay.actions.push_back({types.at(letter)});
@@ -17,11 +18,11 @@ Core::GuestReplay Journal(const char* kind, int levelId, std::string_view letter
 
 TEST(ImportSelection, TakesWhatBeatsTheVerifiedResultCampaignFirst) {
   const VerifiedProgress verified{.best = {{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}}};
-  const auto selected = SelectForImport(
-      {Journal("expedition", 1, "m"), Journal("campaign", 7, "um"), Journal("campaign", 2, "mmm"),
-       Journal("campaign", 3, "mmmmrmhmum"), Journal("campaign", 4, "um"), Journal("campaign", 5, "m?"),
-       Journal("campaign", 8, std::string(301, 'm'))},
-      verified);
+  const auto selected =
+      SelectForImport({Journal("expedition", 1, "m"), Journal("campaign", 7, "um"), Journal("campaign", 2, "mmm"),
+                       Journal("campaign", 3, "mmmmrmhmum"), Journal("campaign", 4, "um"), Journal("campaign", 5, "m?"),
+                       Journal("campaign", 8, std::string(301, 'm'))},
+                      verified);
   std::vector<int> ids;
   std::ranges::transform(selected, std::back_inserter(ids), &Core::GuestReplay::levelId);
   EXPECT_EQ(ids, (std::vector{3, 7, 1}));

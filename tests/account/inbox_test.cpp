@@ -9,7 +9,10 @@ using Inbox = AccountTest;
 TEST(InboxRules, OneBadItemSpoilsTheSnapshot) {
   const auto valid = [](const std::function<void(NotificationSnapshot&, PlayerNotification&)>& change) {
     NotificationSnapshot snapshot{.unreadCount = 1, .serverNow = 1};
-    PlayerNotification item{.id = std::string(64, 'a'), .type = "grant", .title = "Дар", .createdAt = 1,
+    PlayerNotification item{.id = std::string(64, 'a'),
+                            .type = "grant",
+                            .title = "Дар",
+                            .createdAt = 1,
                             .reward = NotificationReward{.kind = "coins", .amount = 5}};
     change(snapshot, item);
     snapshot.items.push_back(item);

@@ -54,10 +54,12 @@ TEST_F(Quests, AClaimOutlivesItsSessionButNotARefusal) {
 
 TEST_F(Quests, UnsoundRepliesAreRefused) {
   using Change = std::function<void(QuestEnvelope&)>;
-  const Change badQuests[] = {
-      [](QuestEnvelope& e) { e.quests->items.pop_back(); }, [](QuestEnvelope& e) { e.quests->items[0].id = "other"; },
-      [](QuestEnvelope& e) { e.quests->items[0] = e.quests->items[1]; }, [](QuestEnvelope& e) { e.quests->version = 2; },
-      [](QuestEnvelope& e) { e.quests->items[1].progress = 2; }, [](QuestEnvelope& e) { e.quests->items[2].reward.coins = -1; }};
+  const Change badQuests[] = {[](QuestEnvelope& e) { e.quests->items.pop_back(); },
+                              [](QuestEnvelope& e) { e.quests->items[0].id = "other"; },
+                              [](QuestEnvelope& e) { e.quests->items[0] = e.quests->items[1]; },
+                              [](QuestEnvelope& e) { e.quests->version = 2; },
+                              [](QuestEnvelope& e) { e.quests->items[1].progress = 2; },
+                              [](QuestEnvelope& e) { e.quests->items[2].reward.coins = -1; }};
   for (const Change& change : badQuests) {
     Tamper("/api/quests", change);
     EXPECT_EQ(Ask(&AccountClient::RequestQuests).message, "Не удалось прочитать задания.");

@@ -20,7 +20,9 @@ class Rewarded : public AccountTest {
     Client().BeginRun(Level(1));
     return Begin("hint").value.value().id;
   }
-  Answer<Result> Watched(const std::string& attemptId) { return Ask<Result>(&AccountClient::MarkAndCompleteRewarded, attemptId); }
+  Answer<Result> Watched(const std::string& attemptId) {
+    return Ask<Result>(&AccountClient::MarkAndCompleteRewarded, attemptId);
+  }
   Answer<Result> Retry() { return Ask<Result>(&AccountClient::RetryPendingRewarded); }
   Verdict Cancel() { return Ask(&AccountClient::CancelRewarded, ""); }
 

@@ -38,7 +38,8 @@ TEST_F(Runs, SolutionsMadeOfflineAreVerifiedLaterOnce) {
   EXPECT_EQ(Stored().abandons.size(), 1U);
 
   std::vector<std::string> statuses;
-  const Subscription rewards = Client().CampaignRewardReceived.Subscribe([&](int) { statuses.push_back(Client().Status()); });
+  const Subscription rewards =
+      Client().CampaignRewardReceived.Subscribe([&](int) { statuses.push_back(Client().Status()); });
   phone.network.unplugged = false;
   phone.network.FailNext("/submit", Fault::LoseReply());
   world.Run(20);
@@ -111,13 +112,18 @@ TEST_F(Runs, AFullQueueTakesNoNewRun) {
   }
   EXPECT_EQ(Client().PendingCount(), MaxPending);
   EXPECT_EQ(Client().Status(), "Очередь облака заполнена. Подключись и синхронизируй результаты.");
-  EXPECT_EQ(Ask<std::optional<Core::Level>>(&AccountClient::RequestDaily).message, "Сначала синхронизируй решения в очереди.");
+  EXPECT_EQ(Ask<std::optional<Core::Level>>(&AccountClient::RequestDaily).message,
+            "Сначала синхронизируй решения в очереди.");
 }
 
 TEST_F(Runs, AreStartedWithTheKindOfTheirLevel) {
-  const struct { int level; const char *date, *week, *kind; } cases[] = {
-      {1, "", "", "campaign"}, {1001, "", "", "expedition"}, {1, "2026-03-11", "", "daily"},
-      {1, "2026-03-11", "2026-03-09", "weekly"}};
+  const struct {
+    int level;
+    const char *date, *week, *kind;
+  } cases[] = {{1, "", "", "campaign"},
+               {1001, "", "", "expedition"},
+               {1, "2026-03-11", "", "daily"},
+               {1, "2026-03-11", "2026-03-09", "weekly"}};
   for (const auto& [level, date, week, kind] : cases) {
     Client().BeginRun(Level(level), date, week);
     EXPECT_EQ(Client().ActiveRun()->start.kind, kind);

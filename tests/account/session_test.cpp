@@ -13,9 +13,15 @@ constexpr const char* SessionFile = "/data/vusk-account-session-v1.secure";
 TEST_F(Session, RefusesBadCredentialsWithoutAsking) {
   constexpr const char* BadLogin = "Логин: 3–24 латинские буквы, цифры или _.";
   constexpr const char* BadPassword = "Пароль: от 6 до 12 символов.";
-  const struct { std::string username, password; const char* status; } cases[] = {
-      {"ab", Password, BadLogin}, {"anna", "1234567890123", BadPassword}, {std::string(25, 'a'), Password, BadLogin},
-      {"anna", "😀😀😀😀😀", BadPassword}, {"an-na", Password, BadLogin}, {"анна", Password, BadLogin}};
+  const struct {
+    std::string username, password;
+    const char* status;
+  } cases[] = {{"ab", Password, BadLogin},
+               {"anna", "1234567890123", BadPassword},
+               {std::string(25, 'a'), Password, BadLogin},
+               {"anna", "😀😀😀😀😀", BadPassword},
+               {"an-na", Password, BadLogin},
+               {"анна", Password, BadLogin}};
   for (const auto& [username, password, status] : cases) {
     Client().Register(username, password, "");
     EXPECT_EQ(Client().Status(), status) << username << " " << password;
@@ -98,14 +104,16 @@ TEST_F(Session, LogoutRevokesTheTokenButWaitsForACommand) {
 }
 
 TEST_F(Session, EndsWhereverTheServerRefusesTheToken) {
-  const struct { std::function<void()> act; const char* status; } cases[] = {
-      {[&] { Client().Refresh(); }, "Сессия истекла. Войди снова."},
-      {[&] { Solve(1); }, "Войди снова, чтобы синхронизировать результаты."},
-      {[&] { Client().RequestQuests({}); }, "Сессия истекла. Войди снова, чтобы получить задания."},
-      {[&] { Client().RequestNotifications(); }, "Сессия истекла. Войди снова, чтобы получить уведомления."},
-      {[&] { Client().RefreshRewarded({}); }, "Сессия истекла. Войди снова."},
-      {[&] { Client().LoadPlayerProfile(); }, "Сессия истекла. Войди снова."},
-      {[&] { Client().LoadPlayerHistory("cup"); }, "Сессия истекла. Войди снова."}};
+  const struct {
+    std::function<void()> act;
+    const char* status;
+  } cases[] = {{[&] { Client().Refresh(); }, "Сессия истекла. Войди снова."},
+               {[&] { Solve(1); }, "Войди снова, чтобы синхронизировать результаты."},
+               {[&] { Client().RequestQuests({}); }, "Сессия истекла. Войди снова, чтобы получить задания."},
+               {[&] { Client().RequestNotifications(); }, "Сессия истекла. Войди снова, чтобы получить уведомления."},
+               {[&] { Client().RefreshRewarded({}); }, "Сессия истекла. Войди снова."},
+               {[&] { Client().LoadPlayerProfile(); }, "Сессия истекла. Войди снова."},
+               {[&] { Client().LoadPlayerHistory("cup"); }, "Сессия истекла. Войди снова."}};
   server.Register("anna");
   for (const auto& [act, status] : cases) {
     Login("anna");
@@ -157,7 +165,8 @@ TEST_F(Session, LateRepliesForOneAccountNeverTouchTheNext) {
 TEST_F(Session, LastsForTheProcessWhenItCannotBeSealed) {
   phone.keyStore.available = false;
   SignIn("anna");
-  EXPECT_TRUE(Contains(phone.log.warnings, "VUSK account session cannot be saved securely; login will be required on restart."));
+  EXPECT_TRUE(Contains(phone.log.warnings,
+                       "VUSK account session cannot be saved securely; login will be required on restart."));
   EXPECT_EQ(Ask(&AccountClient::DeleteAccount, Password, true).message,
             "Не удалось безопасно сохранить сессию для восстановления запроса. Аккаунт не удалён.");
   Crash();
@@ -212,7 +221,8 @@ TEST_F(Session, NoStoredFileIsEverWrittenInPlace) {
   Ask(&AccountClient::DeleteAccount, Password, true);
   phone.files.StopFailing();
   EXPECT_TRUE(written.contains(std::string(SessionFile) + ".tmp"));
-  for (const std::string kind : {".verified-cache", ".replays", ".delete-account", ".featured-v019", ".tournament-medals"}) {
+  for (const std::string kind :
+       {".verified-cache", ".replays", ".delete-account", ".featured-v019", ".tournament-medals"}) {
     EXPECT_TRUE(written.contains(FileOf(anna, kind + ".json.tmp"))) << kind;
   }
 }

@@ -1,4 +1,5 @@
 #include "account/wire/wallet.hpp"
+
 #include "tests/account/account_test.hpp"
 
 namespace Vusk::Networking {
@@ -16,7 +17,8 @@ class Wallet : public AccountTest {
 
 TEST_F(Wallet, APurchaseWhoseReplyIsLostIsChargedOnceAfterBothSidesRestart) {
   phone.network.FailNext("/hint-pack", Fault::LoseReply());
-  EXPECT_EQ(Ask(&AccountClient::PurchaseHints, "hint_5").message, std::string(Offline) + " Можно безопасно повторить запрос.");
+  EXPECT_EQ(Ask(&AccountClient::PurchaseHints, "hint_5").message,
+            std::string(Offline) + " Можно безопасно повторить запрос.");
   server.Restart();
   Crash();
   EXPECT_EQ(Buy("chip_pulse").message, "Сначала повтори незавершённый запрос. Повтор не спишет ресурсы дважды.");
@@ -32,7 +34,8 @@ TEST_F(Wallet, APurchaseWhoseReplyIsLostIsChargedOnceAfterBothSidesRestart) {
 
 TEST_F(Wallet, TheGiftIsClaimedOnceADay) {
   EXPECT_EQ(Ask(&AccountClient::ClaimDailyReward).message, "Получено: 1 подсказок и 100 монет.");
-  EXPECT_EQ(Ask(&AccountClient::ClaimDailyReward).message, "Награда сегодня уже получена. Следующая — после 00:00 МСК.");
+  EXPECT_EQ(Ask(&AccountClient::ClaimDailyReward).message,
+            "Награда сегодня уже получена. Следующая — после 00:00 МСК.");
   EXPECT_EQ(SentTo("/claim"), 1);
 
   world.clock.Advance(24 * 3600);
@@ -76,7 +79,8 @@ TEST_F(Wallet, StorageFailuresNeitherSendUnwrittenNorChargeTwice) {
   EXPECT_EQ(Buy("chip_pulse").message, "Не удалось сохранить запрос покупки. Освободи место и повтори.");
   EXPECT_EQ(SentTo("/purchase"), 0);
   FailRemovals();
-  EXPECT_EQ(Buy("chip_pulse").message, "Операция подтверждена. Не удалось сохранить квитанцию; повтор запроса безопасен.");
+  EXPECT_EQ(Buy("chip_pulse").message,
+            "Операция подтверждена. Не удалось сохранить квитанцию; повтор запроса безопасен.");
   phone.files.FailWrites(CommandFile);
   EXPECT_EQ(Retry().message, "Не удалось сохранить запрос. Ресурсы не списаны этим повтором.");
   phone.files.StopFailing();
@@ -86,13 +90,18 @@ TEST_F(Wallet, StorageFailuresNeitherSendUnwrittenNorChargeTwice) {
 
 TEST_F(Wallet, TakesOnlyASoundAndNewerSnapshotOfItsOwnAccount) {
   using State = Core::EconomyState;
-  const std::function<void(State&)> flaws[] = {
-      [](State& s) { s.wallet.hints = -1; }, [](State& s) { s.wallet.hints = Core::MaxBalance + 1; },
-      [](State& s) { s.daily.rewards.pop_back(); }, [](State& s) { ++s.daily.rewards[2].coins; },
-      [](State& s) { s.daily.day = 2; }, [](State& s) { s.daily.date = "2026-02-30"; },
-      [](State& s) { s.daily.nextClaimAt = s.daily.serverNow; }, [](State& s) { s.equipped.chip = "chip_void"; },
-      [](State& s) { s.equipped.ring = "chip_classic"; }, [](State& s) { s.equipped.shape = ""; },
-      [](State& s) { s.catalog.back().slot = "hat"; }, [](State& s) { --s.daily.serverNow; }};
+  const std::function<void(State&)> flaws[] = {[](State& s) { s.wallet.hints = -1; },
+                                               [](State& s) { s.wallet.hints = Core::MaxBalance + 1; },
+                                               [](State& s) { s.daily.rewards.pop_back(); },
+                                               [](State& s) { ++s.daily.rewards[2].coins; },
+                                               [](State& s) { s.daily.day = 2; },
+                                               [](State& s) { s.daily.date = "2026-02-30"; },
+                                               [](State& s) { s.daily.nextClaimAt = s.daily.serverNow; },
+                                               [](State& s) { s.equipped.chip = "chip_void"; },
+                                               [](State& s) { s.equipped.ring = "chip_classic"; },
+                                               [](State& s) { s.equipped.shape = ""; },
+                                               [](State& s) { s.catalog.back().slot = "hat"; },
+                                               [](State& s) { --s.daily.serverNow; }};
   State other = *Client().Economy();
   other.wallet.coins = 9;
   for (const auto& spoil : flaws) {

@@ -50,7 +50,8 @@ std::string Serve(int listener, const std::string& reply, const TlsContext& tls)
   std::string request;
   std::array<char, 4096> buffer{};
   std::size_t length = 0;
-  while ((reply.empty() || !IsWhole(request)) && BIO_read_ex(stream.get(), buffer.data(), buffer.size(), &length) == 1) {
+  while ((reply.empty() || !IsWhole(request)) &&
+         BIO_read_ex(stream.get(), buffer.data(), buffer.size(), &length) == 1) {
     request.append(buffer.data(), length);
   }
   BIO_write(stream.get(), reply.data(), static_cast<int>(reply.size()));
@@ -72,8 +73,12 @@ LoopbackServer::LoopbackServer(std::string reply, const std::string& certificate
                         certificateFile.empty() ? nullptr : SelfSigned(certificateFile));
 }
 
-LoopbackServer::~LoopbackServer() { shutdown(listener.Get(), SHUT_RDWR); }
+LoopbackServer::~LoopbackServer() {
+  shutdown(listener.Get(), SHUT_RDWR);
+}
 
-std::string LoopbackServer::Origin(const std::string& start) const { return start + ":" + std::to_string(port); }
+std::string LoopbackServer::Origin(const std::string& start) const {
+  return start + ":" + std::to_string(port);
+}
 
 }  // namespace Vusk::Testing

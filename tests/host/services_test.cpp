@@ -76,7 +76,8 @@ TEST(KeyStore, UnsealsOnlyWhatItSealedUnderTheSameKey) {
     damaged[at] = damaged[at] == 'A' ? 'B' : 'A';
     EXPECT_FALSE(store.Unseal("session", damaged)) << damaged;
   }
-  for (const char* junk : {"", "[]", R"({"data":"AAAAAAAAAAAAAAAAAAAAAAAA"})", R"({"iv":"AAAAAAAAAAAAAAAA","data":"AAAA"})"}) {
+  for (const char* junk :
+       {"", "[]", R"({"data":"AAAAAAAAAAAAAAAAAAAAAAAA"})", R"({"iv":"AAAAAAAAAAAAAAAA","data":"AAAA"})"}) {
     EXPECT_FALSE(store.Unseal("session", junk)) << junk;
   }
   store.available = false;

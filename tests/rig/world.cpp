@@ -15,7 +15,9 @@ void World::Frames(int count) {
   }
 }
 
-void World::Run(double seconds) { Frames(std::max(1, static_cast<int>(std::lround(seconds / frameSeconds)))); }
+void World::Run(double seconds) {
+  Frames(std::max(1, static_cast<int>(std::lround(seconds / frameSeconds))));
+}
 
 bool World::RunUntil(const std::function<bool()>& condition, double seconds) {
   const double deadline = clock.MonotonicSeconds() + seconds;

@@ -18,7 +18,9 @@ std::optional<std::string> Piece(CURLU* url, CURLUPart part, unsigned flags = 0)
   return Owned<char, curl_free>(text).get();
 }
 
-bool IsSpaceOrControl(char32_t codePoint) { return IsWhiteSpace(codePoint) || IsControl(codePoint); }
+bool IsSpaceOrControl(char32_t codePoint) {
+  return IsWhiteSpace(codePoint) || IsControl(codePoint);
+}
 
 }  // namespace
 

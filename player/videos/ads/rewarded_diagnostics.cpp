@@ -1,8 +1,8 @@
 #include "player/videos/ads/rewarded_diagnostics.hpp"
 
-#include <fmt/format.h>
-
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "account/wire/rewarded.hpp"
 #include "base/date.hpp"

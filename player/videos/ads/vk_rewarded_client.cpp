@@ -1,8 +1,8 @@
 #include "player/videos/ads/vk_rewarded_client.hpp"
 
-#include <fmt/format.h>
-
 #include <typeinfo>
+
+#include <fmt/format.h>
 
 #include "account/storage/account_file.hpp"
 #include "platform/host/host.hpp"

@@ -48,6 +48,7 @@ Ref<Button> ClaimButton(const UI::VuskApp& app, const std::string& questId);
 RoutineOf<bool> BoardSettles(const UI::VuskApp& app, double seconds = 20);
 
 /// Writes a pass file that says what was proved, and logs the line.
-void DeclarePassed(const UI::VuskApp& app, const std::string& path, const std::string& summary, const std::string& line);
+void DeclarePassed(const UI::VuskApp& app, const std::string& path, const std::string& summary,
+                   const std::string& line);
 
 }  // namespace Vusk::QA

@@ -154,9 +154,11 @@ Routine CheckArrivals(VuskApp& app, std::string destination, PuzzleProgress befo
 /// Whether the open tab offers two epics, this one among them, and nothing of the other tabs.
 bool OffersOnlyKindOf(const VuskApp& app, std::string_view epicCard) {
   const Ref<Node> content = app.sheets.Content();
-  const std::string_view products[] = {"Cosmeticchip_solar", "Cosmeticring_supernova", "Cosmeticshape_bloom", "HintPacks"};
+  const std::string_view products[] = {"Cosmeticchip_solar", "Cosmeticring_supernova", "Cosmeticshape_bloom",
+                                       "HintPacks"};
   return CountTexts(content, "✦ ЭПИЧЕСК", Match::Prefix) == 2 &&
-         std::ranges::all_of(products, [&](std::string_view name) { return HasChildren(content, {name}) == (name == epicCard); });
+         std::ranges::all_of(products,
+                             [&](std::string_view name) { return HasChildren(content, {name}) == (name == epicCard); });
 }
 
 Routine CheckCategories(VuskApp& app, std::string destination) {
@@ -192,7 +194,8 @@ Routine CheckEpicChipsInShop(VuskApp& app, std::string destination) {
 
   co_await PressCosmetic(app, "chip_solar", "Посмотреть");
   co_await Seconds(0.2);
-  Require(!app.sheets.Content()->All<UI::EpicChipVisual>().empty(), "Epic chip preview is not using the gameplay renderer");
+  Require(!app.sheets.Content()->All<UI::EpicChipVisual>().empty(),
+          "Epic chip preview is not using the gameplay renderer");
   co_await Capture(app, destination, "native-chip-solar-preview-v09.png");
 
   co_await Press(app, "Вернуться в мастерскую");
@@ -225,12 +228,13 @@ Routine CheckEpicChipInPlay(VuskApp& app) {
 Routine CheckWithFullWallet(VuskApp& app, std::string destination) {
   Core::SaveData& save = app.progress.Data();
   const PuzzleProgress before = PuzzleProgress::Of(app);
-  const Restoration restoration(app.host, {
-      [&app] { app.Navigation().ShowHome(); },
-      [&save, economy = save.economy] { save.economy = economy; },
-      [&save, reducedMotion = save.reducedMotion] { save.reducedMotion = reducedMotion; },
-      [&app] { app.progress.Save(); },
-  });
+  const Restoration restoration(app.host,
+                                {
+                                    [&app] { app.Navigation().ShowHome(); },
+                                    [&save, economy = save.economy] { save.economy = economy; },
+                                    [&save, reducedMotion = save.reducedMotion] { save.reducedMotion = reducedMotion; },
+                                    [&app] { app.progress.Save(); },
+                                });
   save.economy = Core::LocalEconomy::Normalize();
   save.economy.wallet.coins = StartingCoins;
   save.reducedMotion = false;

@@ -127,7 +127,8 @@ Routine CheckLevelTiles(VuskApp& app, std::string destination) {
     if (stars == 3) {
       const Color ink = tile->First<TextLabel>()->GetColor();
       const Color gold = tile->Get<VuskGraphic>()->GetColor();
-      Require(ink.r < 0.3F && ink.g < 0.4F && gold.r > 0.85F && gold.g > 0.8F, "Completed gold tile has unreadable label");
+      Require(ink.r < 0.3F && ink.g < 0.4F && gold.r > 0.85F && gold.g > 0.8F,
+              "Completed gold tile has unreadable label");
     }
   }
   app.sheets.FitOverlay();
@@ -139,7 +140,8 @@ Routine CheckRepeatAction(VuskApp& app, std::string destination) {
   const int levelId = app.level.id;
   const int par = LevelOf(app.catalog, 1).par;
 
-  app.WinSheet().ShowWin({.kind = "solo", .perfect = false, .title = "Результат для проверки", .moves = par + 1, .par = par});
+  app.WinSheet().ShowWin(
+      {.kind = "solo", .perfect = false, .title = "Результат для проверки", .moves = par + 1, .par = par});
   const Ref<Button> repeat = FirstNamed<Button>(app.sheets.Content(), RepeatButton);
   Require(static_cast<bool>(repeat), "Non-perfect result has no Repeat");
   Require(CountTexts(app.sheets.Content(), "Посмотреть поле") == 0, "Solo result retained View board action");

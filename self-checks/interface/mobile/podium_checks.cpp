@@ -35,7 +35,8 @@ Networking::LeaderboardEnvelope SyntheticLeaderboard() {
 }
 
 void CheckPodiumRow(const Ref<Node>& row, const Ref<RawImage>& artwork) {
-  Require(!row->Get<VuskGraphic>() && !row->Get<VerticalLayout>(), "Podium row still has rectangular background or padding");
+  Require(!row->Get<VuskGraphic>() && !row->Get<VerticalLayout>(),
+          "Podium row still has rectangular background or padding");
 
   const Ref<Node> frame = artwork;
   const TexturePtr& texture = artwork->GetTexture();
@@ -95,12 +96,13 @@ Routine ShowRankings(VuskApp& app, Vec2 size) {
 
 Routine CheckPodium(VuskApp& app, std::string destination) {
   UI::RankingKind& kind = Inspect(app.Rankings()).Kind();
-  const Restoration restoration(app.host, {
-      [&app, leaderboard = app.Account().Leaderboard()] { app.Account().SetLeaderboard(leaderboard); },
-      [&kind, before = kind] { kind = before; },
-      [&app] { app.sheets.CloseOverlay(); },
-      [&app] { SetScreenSize(app, {360, 800}); },
-  });
+  const Restoration restoration(
+      app.host, {
+                    [&app, leaderboard = app.Account().Leaderboard()] { app.Account().SetLeaderboard(leaderboard); },
+                    [&kind, before = kind] { kind = before; },
+                    [&app] { app.sheets.CloseOverlay(); },
+                    [&app] { SetScreenSize(app, {360, 800}); },
+                });
   app.Account().SetLeaderboard(std::make_shared<Networking::LeaderboardEnvelope>(SyntheticLeaderboard()));
   kind = UI::RankingKind::Stars;
 

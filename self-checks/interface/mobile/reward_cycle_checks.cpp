@@ -35,7 +35,8 @@ Routine CheckGiftCycle(VuskApp& app, std::string destination) {
   co_await Capture(app, destination, "native-login-rewards-claimed.png");
 
   co_await OpenGiftAfter(app, 7, GameDay(app));
-  Require(app.Wallet().ClaimedDaysInCycle() == 7 && ClaimedChecks(app) == 7, "Claiming day seven lost cycle checkmarks");
+  Require(app.Wallet().ClaimedDaysInCycle() == 7 && ClaimedChecks(app) == 7,
+          "Claiming day seven lost cycle checkmarks");
 
   co_await OpenGiftAfter(app, 7, GameDay(app, -1));
   Require(app.Wallet().ClaimedDaysInCycle() == 0 && app.Wallet().EconomyClaimable(),
@@ -116,7 +117,8 @@ Routine CheckHints(VuskApp& app, std::string destination) {
   // The wallet is empty by now, so a second charge would show as the gift sheet and not as a lower balance.
   co_await AskForHint(app);
   co_await Press(app, "Показать подсказку");
-  Require(Balance(app).hints == hints - 1 && !app.sheets.IsOpen(), "Repeated hint on unchanged board was charged twice");
+  Require(Balance(app).hints == hints - 1 && !app.sheets.IsOpen(),
+          "Repeated hint on unchanged board was charged twice");
   CheckHintArrow(app);
   co_await Capture(app, destination, "native-game-materials-actions.png");
 }
@@ -124,11 +126,12 @@ Routine CheckHints(VuskApp& app, std::string destination) {
 }  // namespace
 
 Routine CheckRewardCycleAndActions(VuskApp& app, std::string destination) {
-  const Restoration restoration(app.host, {
-      [&app] { app.Navigation().ShowHome(); },
-      [&app, economy = app.progress.Data().economy] { app.progress.Data().economy = economy; },
-      [&app] { app.progress.Save(); },
-  });
+  const Restoration restoration(
+      app.host, {
+                    [&app] { app.Navigation().ShowHome(); },
+                    [&app, economy = app.progress.Data().economy] { app.progress.Data().economy = economy; },
+                    [&app] { app.progress.Save(); },
+                });
   app.progress.Data().economy = LocalEconomy::Normalize();
 
   co_await CheckGiftCycle(app, destination);

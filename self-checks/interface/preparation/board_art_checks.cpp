@@ -135,7 +135,8 @@ Routine CheckSpecialCells(VuskApp& app, std::string destination) {
     app.Navigation().LoadLevel(FirstLevelWith(app.catalog, cell));
     co_await NextFrame();
     const Ref<Node> board = app.Board().BoardRect();
-    Require(std::ranges::any_of(AllNamed<VuskGraphic>(board, cell.art), [&](const auto& art) { return art->Shape() == cell.drawn; }),
+    Require(std::ranges::any_of(AllNamed<VuskGraphic>(board, cell.art),
+                                [&](const auto& art) { return art->Shape() == cell.drawn; }),
             fmt::format("special terrain not rendered: {}", cell.art));
     Require(cell.drawn != VuskShape::Chain || FirstNamed<VuskGraphic>(board, "Impulse"), "chain hid impulse");
     co_await Capture(app, destination, fmt::format("v012-special-{}.png", ToLower(cell.art)));

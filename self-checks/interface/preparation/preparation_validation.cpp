@@ -23,15 +23,18 @@ constexpr const char* Summary =
 
 Routine CheckWithPreparedSave(VuskApp& app, std::string destination) {
   Core::SaveData& save = app.progress.Data();
-  const Restoration restoration(app.host, {
-      [&app] { app.sheets.CloseOverlay(); },
-      [&app, level = app.level, date = app.dailyDate, week = app.activeWeek] { app.Navigation().LoadLevel(level, date, week); },
-      [&app] { app.Navigation().ShowHome(); },
-      [&save, found = save] { save = found; },
-      [&app] { app.progress.Save(); },
-      [&app, section = app.Shop().Section()] { Inspect(app.Shop()).SetSection(section); },
-      [&app, size = app.host.display.Size()] { SetScreenSize(app, size); },
-  });
+  const Restoration restoration(app.host,
+                                {
+                                    [&app] { app.sheets.CloseOverlay(); },
+                                    [&app, level = app.level, date = app.dailyDate, week = app.activeWeek] {
+                                      app.Navigation().LoadLevel(level, date, week);
+                                    },
+                                    [&app] { app.Navigation().ShowHome(); },
+                                    [&save, found = save] { save = found; },
+                                    [&app] { app.progress.Save(); },
+                                    [&app, section = app.Shop().Section()] { Inspect(app.Shop()).SetSection(section); },
+                                    [&app, size = app.host.display.Size()] { SetScreenSize(app, size); },
+                                });
   save.economy = Core::LocalEconomy::Normalize();
   save.economy.wallet = {.coins = 20000, .hints = 4};
   save.reducedMotion = false;

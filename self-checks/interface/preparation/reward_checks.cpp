@@ -138,7 +138,8 @@ Routine CheckQuestCards(VuskApp& app, std::string destination) {
   app.Quests().OpenDailyQuests();
   co_await NextFrame();
   for (const std::string id : {"campaign_stars", "human_race", "perfect_streak"}) {
-    Require(HasChildren(app.sheets.Content()->Find("Quest " + id), {"QuestProgress"}), "quest progress card missing: " + id);
+    Require(HasChildren(app.sheets.Content()->Find("Quest " + id), {"QuestProgress"}),
+            "quest progress card missing: " + id);
     Require(!ClaimButton(app, id)->IsInteractable(), "incomplete quest claim enabled: " + id);
   }
   Require(CountTexts(app.sheets.Content(), "00:00 МСК", Match::Anywhere) > 0, "quest calendar reset missing");
