@@ -1,6 +1,12 @@
 #include "server/storage/database.hpp"
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <stop_token>
+#include <thread>
 #include <unordered_map>
 
 #include <SQLiteCpp/Database.h>
@@ -25,6 +31,44 @@ const std::string& CreatedPrivately(const std::string& path) {
   }
   return path;
 }
+
+/// Copying the write-ahead log back into the database flushes both files to disk, which on a busy disk takes hundreds
+/// of milliseconds. A thread of its own does it, so that no request waits for it.
+class Checkpointer {
+ public:
+  explicit Checkpointer(const std::string& path)
+      : thread([this, path](const std::stop_token& stop) { Run(path, stop); }) {}
+
+ private:
+  static constexpr std::chrono::milliseconds Interval{500};
+
+  void Run(const std::string& path, const std::stop_token& stop) {
+    std::optional<SQLite::Database> file;
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    for (;;) {
+      wake.wait_for(lock, stop, Interval, [] { return false; });
+      if (stop.stop_requested()) {
+        return;
+      }
+      try {
+        if (!file) {
+          file.emplace(path, SQLite::OPEN_READWRITE, BusyTimeoutMillis);
+        }
+        // A passive checkpoint never waits for the writer, and copies what it can; the rest waits for the next turn.
+        file->exec("PRAGMA wal_checkpoint(PASSIVE)");
+      } catch (const SQLite::Exception&) {
+        file.reset();  // The writer's own checkpoints go on regardless, so nothing but time is lost.
+      }
+    }
+  }
+
+  std::condition_variable_any wake;
+  std::jthread thread;  // Last, so that it has stopped before what it uses goes.
+};
+
+/// The writer checkpoints only when the thread above falls far behind, so that the log cannot grow without bound.
+constexpr int WriterCheckpointPages = 16'000;
 
 }  // namespace
 
@@ -58,6 +102,7 @@ struct Database::Connection {
   SQLite::Database file;
   int transactions = 0;
   std::unordered_map<const char*, SQLite::Statement> statements;
+  std::optional<Checkpointer> checkpointer;  // Last, so that it stops before the connection closes.
 };
 
 Database::Database(const std::string& path) : connection(std::make_unique<Connection>(path)) {
@@ -68,6 +113,8 @@ Database::Database(const std::string& path) : connection(std::make_unique<Connec
     PRAGMA synchronous = NORMAL;
     PRAGMA foreign_keys = ON;
     CREATE TABLE IF NOT EXISTS schema_versions (feature TEXT PRIMARY KEY, steps INTEGER NOT NULL) STRICT)");
+  connection->file.exec(fmt::format("PRAGMA wal_autocheckpoint = {}", WriterCheckpointPages));
+  connection->checkpointer.emplace(path);
 }
 
 Database::~Database() = default;

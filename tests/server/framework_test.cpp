@@ -1,3 +1,7 @@
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "account/wire/api_error.hpp"
 #include "server/services.hpp"
 #include "tests/server/server_test.hpp"
@@ -133,6 +137,28 @@ TEST(Migrations, RunEachStepOnceAndRefuseANewerFile) {
   }
   EXPECT_EQ(database.Values<int>("SELECT n FROM notes"), std::vector{7});
   EXPECT_THROW(database.Migrate("notes", {"CREATE TABLE notes (n INTEGER)"}), std::runtime_error);
+}
+
+TEST(Storage, CopiesTheLogIntoTheFileWhileTheWriterGoesOn) {
+  const TemporaryFolder folder;
+  const std::string path = folder.File("vusk.db");
+  Server::Database database(path);
+  database.Run("CREATE TABLE notes (text TEXT)");
+  const auto initialSize = std::filesystem::file_size(path);
+  {
+    Server::Transaction transaction(database);
+    for (int note = 0; note < 1000; ++note) {
+      database.Run("INSERT INTO notes VALUES (?)", std::string(1000, 'n'));
+    }
+    transaction.Commit();
+  }
+  // The writer itself would leave all of it in the log for a long while yet.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::filesystem::file_size(path) < initialSize + 1'000'000 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_GE(std::filesystem::file_size(path), initialSize + 1'000'000);
+  EXPECT_EQ(database.Value<int>("SELECT count(*) FROM notes"), 1000);
 }
 
 }  // namespace
