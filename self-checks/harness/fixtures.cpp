@@ -1,5 +1,7 @@
 #include "self-checks/harness/fixtures.hpp"
 
+#include <fmt/format.h>
+
 #include "base/lists.hpp"
 #include "base/random.hpp"
 #include "core/puzzle/puzzle_engine.hpp"

@@ -1,5 +1,7 @@
 #include "self-checks/race/practice_steps.hpp"
 
+#include <fmt/format.h>
+
 #include "app/play/board_play.hpp"
 #include "app/play/solo_hints.hpp"
 #include "app/shell/navigator.hpp"

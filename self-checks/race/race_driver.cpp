@@ -1,5 +1,7 @@
 #include "self-checks/race/race_driver.hpp"
 
+#include <fmt/format.h>
+
 #include "core/puzzle/puzzle_engine.hpp"
 #include "player/wallet/player_wallet.hpp"
 #include "rooms/race/race_hud.hpp"

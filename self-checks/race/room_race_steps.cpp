@@ -1,5 +1,7 @@
 #include "self-checks/race/room_race_steps.hpp"
 
+#include <fmt/format.h>
+
 #include "app/play/board_play.hpp"
 #include "core/puzzle/race_generator.hpp"
 #include "rooms/lobby/ranked_sheets.hpp"

@@ -1,5 +1,7 @@
 #include "self-checks/race/second_seat.hpp"
 
+#include <fmt/format.h>
+
 #include "account/wire/room_rules.hpp"
 #include "core/progress/guest_replay.hpp"
 #include "core/puzzle/race_generator.hpp"

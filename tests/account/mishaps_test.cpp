@@ -1,3 +1,5 @@
+#include <span>
+
 #include "base/lists.hpp"
 #include "tests/account/account_test.hpp"
 

@@ -1,5 +1,6 @@
 #include <numeric>
 #include <set>
+#include <span>
 
 #include <gtest/gtest.h>
 

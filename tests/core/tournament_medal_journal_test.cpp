@@ -1,5 +1,7 @@
 #include "core/progress/tournament_medal_journal.hpp"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace Vusk::Core {
