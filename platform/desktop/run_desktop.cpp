@@ -68,12 +68,14 @@ int Run(const LaunchArguments& arguments, const HostSetup& setup, Log& log) {
     return EXIT_SUCCESS;
   }
 
-  // These two may wait for their threads at the end, which they do once the window has gone.
+  const BuildSettings build = BuildSettings::For(device);
+  // These two may wait for their threads at the end, which they do once the window has gone. The certificates that
+  // the game trusts can be replaced through the same setting as the command-line client's.
   ThreadPool pool;
-  CurlHttp http;
+  CurlHttp http(device.Environment("CURL_CA_BUNDLE").value_or(""),
+                build.development ? CurlHttp::PlainHttp::Allowed : CurlHttp::PlainHttp::Refused);
   PhoneWindow window;
   SdlAudio audio(log);
-  const BuildSettings build = BuildSettings::For(device);
   const SystemClock realTime;
   PacedClock pace(realTime, LongestPacedFrameSeconds);
   const bool paced = build.development && arguments.Has(SteadyPaceFlag);

@@ -15,8 +15,9 @@ std::string Reply(int status, const std::string& body, const std::string& header
   return fmt::format("HTTP/1.1 {} X\r\n{}Content-Length: {}\r\n\r\n{}", status, headers, body.size(), body);
 }
 
-HttpResponse Exchange(HttpRequest request, const std::string& trusted = "") {
-  CurlHttp http(trusted);
+HttpResponse Exchange(HttpRequest request, const std::string& trusted = "",
+                      CurlHttp::PlainHttp plain = CurlHttp::PlainHttp::Allowed) {
+  CurlHttp http(trusted, plain);
   const auto call = http.Send(std::move(request));
   while (!call->Poll()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -85,6 +86,20 @@ TEST(CurlHttp, SpeaksOnlyToATrustedCertificateOfTheRightHost) {
     EXPECT_EQ(Exchange({.url = server.Origin(start)}, trusted).status, status) << start << " " << trusted;
     EXPECT_EQ(server.Received().empty(), status == 0);
   }
+}
+
+TEST(CurlHttp, SendsNothingOverPlainHttpWhenItIsRefused) {
+  const TemporaryFolder folder;
+  const std::string certificate = folder.File("server.pem");
+  const LoopbackServer plain(Reply(200, "hello"));
+  const HttpResponse refused = Exchange({.url = plain.Origin()}, "", CurlHttp::PlainHttp::Refused);
+  EXPECT_EQ(refused.status, 0);
+  EXPECT_TRUE(refused.failure.starts_with("Curl error 1:")) << refused.failure;
+  EXPECT_FALSE(plain.EndsWithin(std::chrono::seconds(1)));
+
+  const LoopbackServer secure(Reply(200, "hello"), certificate);
+  EXPECT_EQ(Exchange({.url = secure.Origin("https://localhost")}, certificate, CurlHttp::PlainHttp::Refused).status,
+            200);
 }
 
 TEST(CurlHttp, HangsUpOnAnAbandonedExchange) {

@@ -124,7 +124,8 @@ class CurlHttp::Worker {
   std::thread thread{[this] { Run(); }};
 };
 
-CurlHttp::CurlHttp(std::string certificatesFile) : trustedCertificates(std::move(certificatesFile)) {}
+CurlHttp::CurlHttp(std::string certificatesFile, PlainHttp plain)
+    : trustedCertificates(std::move(certificatesFile)), plainHttp(plain) {}
 
 CurlHttp::~CurlHttp() {
   if (worker) {
@@ -138,7 +139,8 @@ std::unique_ptr<HttpCall> CurlHttp::Open(HttpRequest request) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     worker = std::make_unique<Worker>();
   }
-  Exchange exchange{.transfer = std::make_unique<CurlTransfer>(std::move(request), trustedCertificates)};
+  Exchange exchange{.transfer = std::make_unique<CurlTransfer>(std::move(request), trustedCertificates,
+                                                               plainHttp == PlainHttp::Allowed)};
   auto call = std::make_unique<CurlCall>(exchange);
   worker->Add(std::move(exchange));
   return call;

@@ -9,10 +9,11 @@
 
 namespace Vusk {
 
-CurlTransfer::CurlTransfer(HttpRequest sent, const std::string& trustedCertificates) : request(std::move(sent)) {
+CurlTransfer::CurlTransfer(HttpRequest sent, const std::string& trustedCertificates, bool plainHttp)
+    : request(std::move(sent)) {
   Set(CURLOPT_URL, request.url.c_str());
   Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
-  Set(CURLOPT_PROTOCOLS_STR, "http,https");
+  Set(CURLOPT_PROTOCOLS_STR, plainHttp ? "http,https" : "https");
   Set(CURLOPT_FOLLOWLOCATION, 0L);
   Set(CURLOPT_SSL_VERIFYPEER, 1L);
   Set(CURLOPT_SSL_VERIFYHOST, 2L);

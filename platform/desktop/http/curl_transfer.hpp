@@ -12,7 +12,8 @@ namespace Vusk {
 
 class CurlTransfer {
  public:
-  CurlTransfer(HttpRequest sent, const std::string& trustedCertificates);
+  /// Without `plainHttp`, an http URL fails before anything is sent.
+  CurlTransfer(HttpRequest sent, const std::string& trustedCertificates, bool plainHttp);
   CurlTransfer(const CurlTransfer&) = delete;
   CurlTransfer& operator=(const CurlTransfer&) = delete;
 
