@@ -1,10 +1,10 @@
 #include "bench/heap_meter.hpp"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <new>
-
-#include <malloc.h>
 
 namespace Vusk::Bench {
 namespace {
@@ -12,24 +12,37 @@ namespace {
 std::atomic<std::int64_t> live{0};
 std::atomic<std::int64_t> peak{0};
 
+/// Each block starts with the size that was asked for, so that what is counted does not depend on how the allocator
+/// happened to round or split its blocks. The header keeps the alignment that malloc gives.
+constexpr std::size_t Header = alignof(std::max_align_t);
+
 void* Allocate(std::size_t bytes) {
-  void* block = std::malloc(bytes == 0 ? 1 : bytes);
-  if (block != nullptr) {
-    const std::int64_t now = live += static_cast<std::int64_t>(malloc_usable_size(block));
-    for (std::int64_t highest = peak; now > highest && !peak.compare_exchange_weak(highest, now);) {
-    }
+  auto* block = static_cast<unsigned char*>(std::malloc(Header + bytes));
+  if (block == nullptr) {
+    return nullptr;
   }
-  return block;
+  std::memcpy(block, &bytes, sizeof bytes);
+  const std::int64_t now = live += static_cast<std::int64_t>(bytes);
+  for (std::int64_t highest = peak; now > highest && !peak.compare_exchange_weak(highest, now);) {
+  }
+  return block + Header;
 }
 
-void Release(void* block) {
-  if (block != nullptr) {
-    live -= static_cast<std::int64_t>(malloc_usable_size(block));
+void Release(void* data) {
+  if (data != nullptr) {
+    unsigned char* block = static_cast<unsigned char*>(data) - Header;
+    std::size_t bytes = 0;
+    std::memcpy(&bytes, block, sizeof bytes);
+    live -= static_cast<std::int64_t>(bytes);
     std::free(block);
   }
 }
 
 }  // namespace
+
+std::int64_t HeapLiveBytes() {
+  return live;
+}
 
 HeapPeak::HeapPeak() : baseline(live) {
   peak = baseline;
