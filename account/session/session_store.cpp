@@ -17,7 +17,9 @@ bool AccountSessionStore::Save(const AccountEnvelope& session) const {
       return true;
     }
   } catch (const FileError&) {
-    // Reported below like a key store that failed.
+    // A session that could not be written is dropped like one the key store refused.
+    Clear();
+    return false;
   }
   Clear();
   return false;
@@ -38,7 +40,7 @@ std::optional<AccountEnvelope> AccountSessionStore::Load() const {
 void AccountSessionStore::Clear() const {
   try {
     services.files.Remove(PathName());
-  } catch (const FileError&) {
+  } catch (const FileError&) {  // NOLINT(bugprone-empty-catch): deliberate, see below.
     // Signing out cannot fail; the token that stays behind is revoked on the server.
   }
 }

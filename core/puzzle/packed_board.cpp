@@ -106,10 +106,10 @@ void PackedBoard::PlaceGoals(const Level& level, std::span<const Chip> chips) {
 }
 
 void PackedBoard::PairTwins(std::span<const Chip> chips) {
-  for (std::uint8_t first = 0; first < chipCount; ++first) {
-    for (std::uint8_t second = first + 1; second < chipCount; ++second) {
+  for (int first = 0; first < chipCount; ++first) {
+    for (int second = first + 1; second < chipCount; ++second) {
       if (pulls[first] == pulls[second] && chips[first].mark == chips[second].mark) {
-        twins[twinCount++] = {first, second};
+        twins[twinCount++] = {static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second)};
       }
     }
   }

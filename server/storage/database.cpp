@@ -23,7 +23,7 @@ namespace {
 constexpr int BusyTimeoutMillis = 5000;
 
 /// SQLite would make the file readable by everyone; its companion files copy the mode of this one.
-const std::string& CreatedPrivately(const std::string& path) {
+std::string CreatedPrivately(const std::string& path) {
   DiskFiles files;
   if (!files.Exists(path)) {
     files.CreateFolder(FolderOf(path));
