@@ -148,12 +148,19 @@ class Soak {
     phone.Type(Typed[dice.Between(0, Count(Typed) - 1)]);
   }
 
-  /// Cuts a stored file short or flips a byte in it, as a worn disk or a killed write might.
+  /// Cuts a stored file short or flips a byte in it, as a worn disk or a killed write might, while the game is off,
+  /// and starts it again on the damage.
   void DamageAFile(GamePhone& phone) {
     std::map<std::string, std::string>& contents = phone.files.contents;
     if (contents.empty()) {
       return;
     }
+    phone.Kill();
+    Damage(contents);
+    phone.Launch();
+  }
+
+  void Damage(std::map<std::string, std::string>& contents) {
     auto file = std::next(contents.begin(), dice.Between(0, Count(contents) - 1));
     std::string& bytes = file->second;
     if (bytes.empty()) {
@@ -248,6 +255,14 @@ class Soak {
     world.Run(SettleSeconds);
     for (Player& player : players) {
       WaitUntilIdle(player);
+      // The game leaves an attempt at a rewarded video that it could not finish to its player, who either claims
+      // the reward of a video watched to its end or cancels the attempt, as its recovery button offers.
+      Networking::AccountClient& account = player.phone.App().Account();
+      if (account.HasPendingRewarded()) {
+        account.PendingRewardedEarned() ? account.RetryPendingRewarded({}) : account.CancelRewarded("", {});
+        world.Run(10);
+        WaitUntilIdle(player);
+      }
     }
   }
 
