@@ -15,6 +15,7 @@
 #include "app/play_mode.hpp"
 #include "base/lists.hpp"
 #include "base/text.hpp"
+#include "core/content/expedition_requirement.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/widgets/widgets.hpp"
 #include "server/services.hpp"
@@ -25,6 +26,7 @@ namespace Vusk::Testing {
 namespace {
 
 constexpr int StartingCoins = 5000;
+const int FirstExpeditionLevels = Core::ExpeditionRequirement(0);
 constexpr double SettleSeconds = 60;
 /// Texts that the players type: their logins, their password, and what a restless thumb might enter.
 const std::vector<std::string> Typed = {"anna", "boris", ServerRig::Password, "x", "Привет", "12345", "  ", "a@b"};
@@ -46,6 +48,10 @@ class Soak {
     for (Player& player : players) {
       accounts.push_back(server.Register(player.username));
       server.Grant(player.username, StartingCoins);
+      // Half of the players come far enough along the campaign to open the first expedition.
+      if (dice.Fraction() < 0.5) {
+        server.ClearCampaign(accounts.back(), dice.Between(FirstExpeditionLevels, FirstExpeditionLevels + 10));
+      }
       player.phone.Launch();
       player.phone.SignIn(player.username, ServerRig::Password);
     }
@@ -81,7 +87,10 @@ class Soak {
     }
     const double roll = dice.Fraction();
     try {
-      if (roll < 0.35) {
+      // On a board, the players mostly play it.
+      if (phone.App().CanPlay() && dice.Fraction() < 0.5) {
+        dice.Fraction() < 0.8 ? phone.SolveBoard() : phone.MakeMove();
+      } else if (roll < 0.35) {
         PressSomething(phone);
       } else if (roll < 0.55) {
         if (phone.App().CanPlay()) {
