@@ -75,6 +75,8 @@ class Soak {
   std::map<std::string, int> reached;
   int missedActions = 0;
   int solutionsSent = 0;
+  /// What the players had to retry or refresh when the mishaps stopped, as the game offers them.
+  std::map<std::string, int> recoveries;
 
  private:
   // ---- The players' hands.
@@ -269,10 +271,29 @@ class Soak {
       Networking::AccountClient& account = player.phone.App().Account();
       if (account.HasPendingRewarded()) {
         account.PendingRewardedEarned() ? account.RetryPendingRewarded({}) : account.CancelRewarded("", {});
-        world.Run(10);
-        WaitUntilIdle(player);
+        Recovered(player, "rewarded video");
+      }
+      // So it does with a purchase, a claim or a quest's reward whose answer it never read, which it may repeat
+      // safely, and with a balance that it marks as out of date.
+      if (account.HasPendingEconomyOperation()) {
+        account.RetryEconomyOperation({});
+        Recovered(player, "economy operation");
+      }
+      if (account.HasPendingQuestClaim()) {
+        account.RetryQuestClaim({});
+        Recovered(player, "quest claim");
+      }
+      if (!account.EconomyFresh()) {
+        account.Refresh();
+        Recovered(player, "stale balance");
       }
     }
+  }
+
+  void Recovered(Player& player, const std::string& what) {
+    ++recoveries[what];
+    world.Run(10);
+    WaitUntilIdle(player);
   }
 
   void WaitUntilIdle(Player& player) {
@@ -340,6 +361,9 @@ class Soak {
     if (!account.IsSignedIn() || !account.Economy()) {
       Fail(player, fmt::format("not signed in {}", when));
       return;
+    }
+    if (!account.EconomyFresh()) {
+      Fail(player, fmt::format("{}: the game still calls its balance out of date", when));
     }
     const Core::WalletBalance mine = account.Economy()->wallet;
     const Core::WalletBalance theirs = server.WalletOf(player.username);
@@ -437,6 +461,9 @@ int main(int argc, char** argv) {
                soak.missedActions);
     for (const std::string& failure : failures) {
       fmt::print("  {}\n", failure);
+    }
+    for (const auto& [what, times] : soak.recoveries) {
+      fmt::print("  recovered by the player: {} ({})\n", what, times);
     }
     for (const auto& [place, times] : soak.reached) {
       everywhere[place] += times;
