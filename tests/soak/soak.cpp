@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "account/account_client.hpp"
+#include "account/runs/run_queue.hpp"
 #include "app/play_mode.hpp"
 #include "base/lists.hpp"
 #include "base/text.hpp"
@@ -61,6 +62,7 @@ class Soak {
       Player& player = players[dice.Between(0, 1)];
       Act(player);
       Note(player);
+      NoteQueuedSolutions(player);
       if (dice.Fraction() < 0.002) {
         server.Restart();
       }
@@ -75,6 +77,7 @@ class Soak {
   std::map<std::string, int> reached;
   int missedActions = 0;
   int solutionsSent = 0;
+  int solutionsQueued = 0;
   /// What the players had to retry or refresh when the mishaps stopped, as the game offers them.
   std::map<std::string, int> recoveries;
 
@@ -133,7 +136,8 @@ class Soak {
     Scene& scene = phone.GetHost().GetScene();
     scene.UpdateLayout();
     std::vector<Ref<Node>> pressable;
-    for (const Ref<Button>& button : phone.App().safeRoot->All<Button>()) {
+    // The whole scene, for a placeholder advert has a canvas of its own.
+    for (const Ref<Button>& button : scene.Root()->All<Button>()) {
       const Ref<Node> node = button;
       const std::string text = node->First<TextLabel>() ? node->First<TextLabel>()->Text() : "";
       const bool untouched = std::ranges::any_of(Untouched, [&](const std::string& word) {
@@ -207,6 +211,23 @@ class Soak {
     }
   }
 
+  /// The runs whose won journal has reached the disk, in the queue or in its backup, from which the game reads it
+  /// again after a kill. One whose write failed was never queued durably: the game said so, and may lose it.
+  void NoteQueuedSolutions(const Player& player) {
+    for (const auto& [path, bytes] : player.phone.files.contents) {
+      if (!path.ends_with(".replays.json") && !path.ends_with(".replays.json.backup")) {
+        continue;
+      }
+      if (const auto queue = FromJson<Networking::ReplayQueue>(bytes)) {
+        for (const Networking::RunJournal& journal : queue->runs) {
+          if (journal.finished && !journal.id.empty()) {
+            durablyQueued.insert(journal.id);
+          }
+        }
+      }
+    }
+  }
+
   // ---- The mishaps.
 
   Fault SomeFault() {
@@ -244,6 +265,14 @@ class Soak {
         phone.Launch();
       }
       phone.Resume();
+      // A player who sees an advert lets it play to its end, and closes it.
+      for (int wait = 0; wait < 30 && phone.Find("CloseAdvert"); ++wait) {
+        world.Run(1);
+      }
+      if (phone.Find("CloseAdvert")) {
+        phone.Press("CloseAdvert");
+        world.Frames(30);
+      }
       for (int press = 0; press < 12 && (phone.App().gameVisible || !phone.SheetKind().empty()); ++press) {
         phone.Back();
         world.Frames(30);
@@ -373,18 +402,18 @@ class Soak {
     }
   }
 
-  /// Each solution that the game sent the server, lost ones included, has been verified: a run that a player won
-  /// is queued on disk until the server has judged it, and a run keeps the first verdict it got.
+  /// Each solution that was durably queued has been verified, and a run keeps the first verdict that it got.
   void CheckVerifiedOnce() {
     std::set<std::string> runIds;
     for (const Player& player : players) {
+      NoteQueuedSolutions(player);
       for (const HttpRequest& request : player.phone.network.Sent("/submit")) {
-        const std::string target = TargetOf(request);
-        const std::string prefix = "/api/runs/";
-        runIds.insert(target.substr(prefix.size(), target.size() - prefix.size() - std::string("/submit").size()));
+        runIds.insert(TargetOf(request));
       }
     }
-    for (const std::string& runId : runIds) {
+    solutionsSent = Count(runIds);
+    solutionsQueued = Count(durablyQueued);
+    for (const std::string& runId : durablyQueued) {
       bool verified = false;
       server.Transact([&](Server::Services& services) {
         for (const TestPlayer& account : accounts) {
@@ -396,10 +425,9 @@ class Soak {
         }
       });
       if (!verified) {
-        Fail(fmt::format("the solution of run {} was sent and never verified", runId));
+        Fail(fmt::format("the solution of run {} was queued on disk and never verified", runId));
       }
     }
-    solutionsSent = Count(runIds);
   }
 
   void Fail(const Player& player, const std::string& what) { Fail(player.username + ": " + what); }
@@ -413,6 +441,7 @@ class Soak {
   GamePhone boris{world};
   Player players[2] = {{anna, "anna"}, {boris, "boris"}};
   std::vector<TestPlayer> accounts;
+  std::set<std::string> durablyQueued;
   std::vector<std::string> failures;
 };
 
@@ -456,9 +485,9 @@ int main(int argc, char** argv) {
       failures.push_back(fmt::format("the soak stopped: {}", failure.what()));
     }
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    fmt::print("{} in {:.1f} s, {} places, {} solutions sent, {} actions missed\n",
-               failures.empty() ? "passed" : "FAILED", took, soak.reached.size(), soak.solutionsSent,
-               soak.missedActions);
+    fmt::print("{} in {:.1f} s, {} places, {} solutions queued on disk and {} sent, {} actions missed\n",
+               failures.empty() ? "passed" : "FAILED", took, soak.reached.size(), soak.solutionsQueued,
+               soak.solutionsSent, soak.missedActions);
     for (const std::string& failure : failures) {
       fmt::print("  {}\n", failure);
     }
