@@ -116,13 +116,14 @@ Routine CheckIconsReachBalances(VuskApp& app, std::string destination) {
 
   const Ref<Node> coin = FirstIcon(app, FlyingCoin);
   const Ref<Node> hint = FirstIcon(app, FlyingHint);
+  Require(coin && hint, "reward icons do not fly toward corresponding balances");
   const float coinDistance = Distance(coin->Position(), coinTarget);
   const float hintDistance = Distance(hint->Position(), hintTarget);
   Capture(app, destination, "v012-guest-quest-coins-hints.png");
   co_await Seconds(0.2);
-  Require(coin && hint && Distance(coin->Position(), coinTarget) < coinDistance &&
-              Distance(hint->Position(), hintTarget) < hintDistance,
-          "reward icons do not fly toward corresponding balances");
+  Require(
+      Distance(coin->Position(), coinTarget) < coinDistance && Distance(hint->Position(), hintTarget) < hintDistance,
+      "reward icons do not fly toward corresponding balances");
   co_await Seconds(1.15);
   Require(!FlightLayer(app), "reward layer was not removed");
 }

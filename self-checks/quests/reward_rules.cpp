@@ -48,8 +48,13 @@ void Flights(const VuskApp& app, bool coins, bool hints, int maximum) {
   const Ref<Node> layer = FlightLayer(app);
   const Ref<CanvasGroup> group = layer ? layer->Get<CanvasGroup>() : nullptr;
   Require(group && !group->blocksPointer, "flight layer missing or blocks/changes modal layout");
-  Require(Count(layer->All<RawImage>(Search::IncludeInactive)) <= maximum &&
-              HoldsNameBeginning(layer, FlyingCoin) == coins && HoldsNameBeginning(layer, FlyingHint) == hints,
+  // Hidden icons count too: those still waiting for their turn and those that have landed.
+  const std::vector<Ref<RawImage>> icons = layer->All<RawImage>(Search::IncludeInactive);
+  const auto flies = [&icons](std::string_view prefix) {
+    return std::ranges::any_of(
+        icons, [prefix](const Ref<RawImage>& icon) { return icon->GetNode().Name().starts_with(prefix); });
+  };
+  Require(Count(icons) <= maximum && flies(FlyingCoin) == coins && flies(FlyingHint) == hints,
           "wrong resource icons or excessive reward objects");
   Require(!layer->All<RawImage>().empty(), "reward icons do not animate");
 }
