@@ -15,6 +15,8 @@ class BoardPlay : public Controller {
 
   void TapChip(int chipId);
   void Undo();
+  /// What the self-checks call to take a move back: the same as the "Отмена" button.
+  void UndoMove() { Undo(); }
   void ResetPuzzle();
 
   /// Asks the room for an "undo", a "reset" or a "move" if the player may act, and keeps the board busy until it

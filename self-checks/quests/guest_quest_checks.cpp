@@ -49,7 +49,7 @@ Routine CheckGuestAbandonedAttempt(VuskApp& app) {
   SetStreak(today);
   app.Play().TapChip(level->solution.front());
   Require(co_await BoardSettles(app) && app.CurrentMoves() == 1, "abandon regression needs one real valid move");
-  app.Play().Undo();
+  app.Play().UndoMove();
   Require(co_await BoardSettles(app) && app.CurrentMoves() == 0 && !app.dailyQuestAttemptPure &&
               Inspect(app.Runs()).GuestActionTypes() == std::vector<std::string>{"move", "undo"},
           "real UndoMove did not retain its attempt journal");

@@ -69,7 +69,7 @@ Routine PracticeSteps::CheckChargedRestart() {
 void PracticeSteps::CheckNoAssistance(int hints) {
   const int total = RaceTotalMoves();
   const std::string position = PuzzleEngine::StateKey(app.state);
-  app.Play().Undo();
+  app.Play().UndoMove();
   report.undoBlocked = RaceTotalMoves() == total && PuzzleEngine::StateKey(app.state) == position;
   app.Hints().RequestHint();
   report.hintBlocked = !app.sheets.IsOpen() && WalletHints() == hints;
