@@ -34,6 +34,30 @@ TEST_F(CupLobby, RefusesHopelessBidsAndChargesTheEntryFeeOnce) {
   EXPECT_TRUE(anna.Shows("Подсказок доступно: 5"));
 }
 
+TEST_F(CupLobby, TheEntryPriceOfTheCupRaisesTheDraftAndIsCheckedBeforeTheSheet) {
+  EditCups([](CupSnapshot& cup) {
+    cup.minimumFirstBid = 800;
+    cup.entryFeeHints = Hints + 1;
+    if (cup.self) {
+      cup.self->minimumFirstBid = 800;
+      cup.self->entryFeeHints = Hints + 1;
+    }
+  });
+  EnterCup();
+  EXPECT_EQ(anna.Find("CupBidAmount")->Get<InputField>()->Text(), "800");
+  EXPECT_EQ(anna.TextOf("CupEntryFee"), "Вход: от 800 монет + 11 подсказок. Подсказки сгорают один раз.");
+  const struct {
+    const char* amount;
+    const char* refusal;
+  } cases[] = {{"700", "Первая ставка — от 800 монет."}, {"800", "Для входа нужны 11 подсказок."}};
+  for (const auto& [amount, refusal] : cases) {
+    anna.Fill("CupBidAmount", amount);
+    anna.Press("CupBidSend");
+    EXPECT_EQ(anna.ToastText(), refusal) << amount;
+    EXPECT_EQ(anna.SheetKind(), "") << amount;
+  }
+}
+
 TEST_F(CupLobby, ABidSurvivesALostReplyAndARestartAndCountsOnce) {
   EnterCup();
   anna.network.FailAlways("/bid", Fault::LoseReply());
