@@ -135,6 +135,26 @@ TEST_F(CupLobby, ASeatOpensThePlayersCard) {
   EXPECT_EQ(App().sheets.Headline()->Text(), "anna");
 }
 
+TEST_F(CupLobby, PairCardsGrowIntoATallBracketAndScrollInAShortOne) {
+  // Eight cards and their gaps share the viewport: at 600 it is 426 high, and (426 - 14) / 8 rounds down to 51.
+  const struct {
+    float height, card;
+    bool scrolls;
+  } screens[] = {{1400, 56, false}, {600, 51, false}, {480, 48, true}};
+  EnterAndBid(500);
+  SkipToBracket();
+  ASSERT_EQ(Cup()->bracket.size(), 8U);
+  for (const auto& [height, card, scrolls] : screens) {
+    anna.Resize(360, height);
+    world.Frames(2);
+    for (const CupMatch& match : Cup()->bracket) {
+      EXPECT_EQ(anna.Find("CupPair " + match.id)->Height(), card) << height;
+    }
+    const Ref<Node> viewport = anna.Find("CupBracketViewport");
+    EXPECT_EQ(viewport->Get<ScrollView>()->IsEnabled(), scrolls) << height << " high, viewport " << viewport->Height();
+  }
+}
+
 TEST_F(CupLobby, ACupOfTheFirstRulesShowsOneBankAndNoEntryFee) {
   hall.Enter("boris");
   EditCups([](CupSnapshot& cup) {
