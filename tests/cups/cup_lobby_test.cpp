@@ -172,6 +172,37 @@ TEST_F(CupLobby, ACupOfTheFirstRulesShowsOneBankAndNoEntryFee) {
   EXPECT_FALSE(anna.Find("SpectatorFund"));
 }
 
+class CupEnding : public CupTest {
+ protected:
+  /// Ends the cup, under those rules, with a bot as champion and empty funds.
+  void FinishWithABotChampion(int rules) {
+    EnterAndBid(500);
+    SkipToBracket();
+    EditCups([rules](CupSnapshot& cup) {
+      cup.status = CupStatus::Finished;
+      cup.rulesVersion = rules;
+      cup.championFund = cup.spectatorFund = 0;
+      cup.carryOut = {};
+      cup.championId = std::ranges::find_if(cup.participants, &CupParticipant::isBot)->id;
+    });
+    SkipTo(App().ServerNow() + 5000);
+  }
+};
+
+TEST_F(CupEnding, ABotsWinUnderTheFirstRulesRefundsTheHumans) {
+  FinishWithABotChampion(1);
+  anna.WaitForText("Победил ИИ. Людям возвращены полные исходные взносы");
+  EXPECT_TRUE(anna.TextOf("CupChampion").starts_with("Чемпион: "));
+  EXPECT_FALSE(anna.Shows("Фонд чемпиона: "));
+}
+
+TEST_F(CupEnding, ABotsWinWithNothingCarriedShowsTheFundsAndNoCarryLine) {
+  FinishWithABotChampion(2);
+  anna.WaitForText("Фонд чемпиона: 0 · зрительский: 0");
+  EXPECT_FALSE(anna.Shows("В следующий кубок:"));
+  EXPECT_FALSE(anna.Shows("Победил ИИ."));
+}
+
 TEST_F(CupLobby, AFailedPollShowsItsReasonAndCanBeRetried) {
   anna.network.FailNext("/api/cups/current", Fault::Answer(503, R"({"message":"Кубок на ремонте."})"));
   PressMode("Кубок маяков");
