@@ -34,6 +34,30 @@ TEST_F(CupLobby, RefusesHopelessBidsAndChargesTheEntryFeeOnce) {
   EXPECT_TRUE(anna.Shows("Подсказок доступно: 5"));
 }
 
+TEST_F(CupLobby, TheEntryPriceOfTheCupRaisesTheDraftAndIsCheckedBeforeTheSheet) {
+  EditCups([](CupSnapshot& cup) {
+    cup.minimumFirstBid = 800;
+    cup.entryFeeHints = Hints + 1;
+    if (cup.self) {
+      cup.self->minimumFirstBid = 800;
+      cup.self->entryFeeHints = Hints + 1;
+    }
+  });
+  EnterCup();
+  EXPECT_EQ(anna.Find("CupBidAmount")->Get<InputField>()->Text(), "800");
+  EXPECT_EQ(anna.TextOf("CupEntryFee"), "Вход: от 800 монет + 11 подсказок. Подсказки сгорают один раз.");
+  const struct {
+    const char* amount;
+    const char* refusal;
+  } cases[] = {{"700", "Первая ставка — от 800 монет."}, {"800", "Для входа нужны 11 подсказок."}};
+  for (const auto& [amount, refusal] : cases) {
+    anna.Fill("CupBidAmount", amount);
+    anna.Press("CupBidSend");
+    EXPECT_EQ(anna.ToastText(), refusal) << amount;
+    EXPECT_EQ(anna.SheetKind(), "") << amount;
+  }
+}
+
 TEST_F(CupLobby, ABidSurvivesALostReplyAndARestartAndCountsOnce) {
   EnterCup();
   anna.network.FailAlways("/bid", Fault::LoseReply());
@@ -111,6 +135,26 @@ TEST_F(CupLobby, ASeatOpensThePlayersCard) {
   EXPECT_EQ(App().sheets.Headline()->Text(), "anna");
 }
 
+TEST_F(CupLobby, PairCardsGrowIntoATallBracketAndScrollInAShortOne) {
+  // Eight cards and their gaps share the viewport: at 600 it is 426 high, and (426 - 14) / 8 rounds down to 51.
+  const struct {
+    float height, card;
+    bool scrolls;
+  } screens[] = {{1400, 56, false}, {600, 51, false}, {480, 48, true}};
+  EnterAndBid(500);
+  SkipToBracket();
+  ASSERT_EQ(Cup()->bracket.size(), 8U);
+  for (const auto& [height, card, scrolls] : screens) {
+    anna.Resize(360, height);
+    world.Frames(2);
+    for (const CupMatch& match : Cup()->bracket) {
+      EXPECT_EQ(anna.Find("CupPair " + match.id)->Height(), card) << height;
+    }
+    const Ref<Node> viewport = anna.Find("CupBracketViewport");
+    EXPECT_EQ(viewport->Get<ScrollView>()->IsEnabled(), scrolls) << height << " high, viewport " << viewport->Height();
+  }
+}
+
 TEST_F(CupLobby, ACupOfTheFirstRulesShowsOneBankAndNoEntryFee) {
   hall.Enter("boris");
   EditCups([](CupSnapshot& cup) {
@@ -126,6 +170,37 @@ TEST_F(CupLobby, ACupOfTheFirstRulesShowsOneBankAndNoEntryFee) {
   SkipToBracket();
   EXPECT_TRUE(anna.Shows("Банк · прежние правила") && anna.Shows("4321"));
   EXPECT_FALSE(anna.Find("SpectatorFund"));
+}
+
+class CupEnding : public CupTest {
+ protected:
+  /// Ends the cup, under those rules, with a bot as champion and empty funds.
+  void FinishWithABotChampion(int rules) {
+    EnterAndBid(500);
+    SkipToBracket();
+    EditCups([rules](CupSnapshot& cup) {
+      cup.status = CupStatus::Finished;
+      cup.rulesVersion = rules;
+      cup.championFund = cup.spectatorFund = 0;
+      cup.carryOut = {};
+      cup.championId = std::ranges::find_if(cup.participants, &CupParticipant::isBot)->id;
+    });
+    SkipTo(App().ServerNow() + 5000);
+  }
+};
+
+TEST_F(CupEnding, ABotsWinUnderTheFirstRulesRefundsTheHumans) {
+  FinishWithABotChampion(1);
+  anna.WaitForText("Победил ИИ. Людям возвращены полные исходные взносы");
+  EXPECT_TRUE(anna.TextOf("CupChampion").starts_with("Чемпион: "));
+  EXPECT_FALSE(anna.Shows("Фонд чемпиона: "));
+}
+
+TEST_F(CupEnding, ABotsWinWithNothingCarriedShowsTheFundsAndNoCarryLine) {
+  FinishWithABotChampion(2);
+  anna.WaitForText("Фонд чемпиона: 0 · зрительский: 0");
+  EXPECT_FALSE(anna.Shows("В следующий кубок:"));
+  EXPECT_FALSE(anna.Shows("Победил ИИ."));
 }
 
 TEST_F(CupLobby, AFailedPollShowsItsReasonAndCanBeRetried) {
