@@ -73,8 +73,17 @@ void RaceBot::PrepareBotRaceField() {
 }
 
 void RaceBot::Perform(int action) {
-  state = action == Restart ? PuzzleEngine::Initial(Field()) : PuzzleEngine::Step(Field(), state, action).state;
-  ++progress.totalMoves;
+  if (action == Restart) {
+    state = PuzzleEngine::Initial(Field());
+    ++progress.totalMoves;
+    return;
+  }
+  // Like the player, the bot is charged only for a tap that moves something.
+  Core::StepResult step = PuzzleEngine::Step(Field(), state, action);
+  if (step.changed) {
+    state = std::move(step.state);
+    ++progress.totalMoves;
+  }
 }
 
 }  // namespace Vusk::UI

@@ -17,7 +17,7 @@ RacePhase PhaseOf(const RoomSnapshot& room) {
   if (room.matchStatus == RoomStatus::Finished) {
     return RacePhase::Finished;
   }
-  if (room.matchStatus == RoomStatus::Waiting || room.startsAt <= 0) {
+  if (room.matchStatus == RoomStatus::Waiting) {
     return RacePhase::Waiting;
   }
   return room.matchStatus == RoomStatus::Countdown ? RacePhase::Countdown : RacePhase::Running;
@@ -41,7 +41,7 @@ std::int64_t RaceMatchElapsedMs(const RoomSnapshot& room, std::int64_t now) {
 
 std::int64_t RaceElapsedCurrentMs(const RoomSnapshot& room, const RoomPlayer& player, std::int64_t now) {
   const std::int64_t reported = std::max<std::int64_t>(0, player.elapsedMs);
-  if (player.finishedAt > 0 || PhaseOf(room) != RacePhase::Running) {
+  if (player.finishedAt > 0 || room.startsAt <= 0 || PhaseOf(room) != RacePhase::Running) {
     return reported;
   }
   const std::int64_t until = room.deadlineAt > 0 ? std::min(now, room.deadlineAt) : now;
@@ -99,6 +99,7 @@ const RoomPlayer* OtherSeat(const RoomSnapshot& room) {
 
 RaceStanding RoomStanding(const RoomSnapshot& room, std::int64_t now) {
   RaceStanding standing{.phase = PhaseOf(room),
+                        .clockStarted = room.startsAt > 0,
                         .verdict = VerdictFor(room.you, room.winner),
                         .otherName = "ОЖИДАНИЕ",
                         .elapsedMs = RaceMatchElapsedMs(room, now),

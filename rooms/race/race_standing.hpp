@@ -30,6 +30,8 @@ enum class RaceVerdict { Won, Lost, Draw };
 
 struct RaceStanding {
   RacePhase phase = RacePhase::Running;
+  /// False while a room has no start time yet, whatever its phase: its clock then shows nothing.
+  bool clockStarted = true;
   /// Means something only once the race is finished.
   RaceVerdict verdict = RaceVerdict::Draw;
   RacerProgress own;

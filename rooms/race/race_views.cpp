@@ -40,7 +40,7 @@ Ref<VuskGraphic> Bar(const Factory& ui, const Ref<Node>& parent, std::string nam
 }
 
 float ShareOfTimeLeft(const RaceStanding& standing) {
-  if (standing.phase == RacePhase::Waiting || standing.phase == RacePhase::Countdown) {
+  if (!standing.clockStarted || standing.phase == RacePhase::Waiting || standing.phase == RacePhase::Countdown) {
     return 1;
   }
   return static_cast<float>(standing.RemainingMs()) / static_cast<float>(standing.deadlineMs);
@@ -82,6 +82,9 @@ void RaceScoreCard::RenderClock(const RaceStanding& standing) const {
     clockCaption->SetText(caption);
     clock->SetText(std::move(time));
   };
+  if (!standing.clockStarted) {
+    return show("ОЖИДАНИЕ", Unknown);
+  }
   switch (standing.phase) {
     case RacePhase::Waiting:
       return show("ОЖИДАНИЕ", Unknown);

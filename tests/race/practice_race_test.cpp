@@ -8,6 +8,7 @@
 #include "base/lists.hpp"
 #include "base/record.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
+#include "rooms/race/race_bot.hpp"
 #include "rooms/race/race_hud.hpp"
 #include "tests/game_rig/game_test.hpp"
 
@@ -72,6 +73,23 @@ TEST_F(PracticeRaceTest, TheBotKeepsThePaceAndMakesTheMistakesOfItsStrength) {
     EXPECT_EQ(phone.SheetKind(), "");
     phone.Back();
   }
+}
+
+TEST_F(PracticeRaceTest, TheBotIsChargedOnlyForTapsThatMoveSomething) {
+  const std::vector<Core::Level>& campaign = app.catalog.Campaign();
+  ASSERT_GE(campaign.size(), 12U);
+  std::vector<Core::Level> fields(campaign.begin(), campaign.begin() + 12);
+  int pars = 0;
+  for (Core::Level& field : fields) {
+    pars += static_cast<int>(field.solution.size());
+    field.solution.insert(field.solution.begin(), 9999);  // No chip has this id, so the tap moves nothing.
+  }
+  UI::RaceBot bot(fields, UI::BotStrength::Hard);
+  for (int action = 0; action < 1000 && !bot.Progress().Finished(); ++action) {
+    bot.Step(action);
+  }
+  EXPECT_EQ(bot.Progress().completed, 12);
+  EXPECT_EQ(bot.Progress().totalMoves, pars);
 }
 
 TEST_F(PracticeRaceTest, AnEarlyFinisherWaitsForTheBotAndWinsNothingButTheRace) {

@@ -69,6 +69,26 @@ TEST(RoomStanding, MakesSenseOfOddReplies) {
   EXPECT_EQ(standing.other->totalMoves, 0);
 }
 
+TEST(RaceLead, FollowsTheMatchStatusEvenWithoutAStartTime) {
+  const struct {
+    const char* matchStatus;
+    const char* lead;
+  } cases[] = {{"waiting", "Ожидаем второго игрока"},
+               {"countdown", "Оба игрока начнут одновременно"},
+               {"playing", "Равный прогресс · итог по ходам, затем времени"},
+               {"finished", "Ничья · гонка завершена"}};
+  for (const auto& [matchStatus, lead] : cases) {
+    RoomSnapshot room = RunningRace();
+    room.matchStatus = matchStatus;
+    room.startsAt = 0;
+    const RaceStanding standing = RoomStanding(room, room.serverNow + 5'000);
+    EXPECT_EQ(RaceLead(standing), lead) << matchStatus;
+    EXPECT_FALSE(standing.clockStarted) << matchStatus;
+    EXPECT_EQ(standing.own.elapsedMs, 10'000) << matchStatus;
+    EXPECT_EQ(standing.elapsedMs, 0) << matchStatus;
+  }
+}
+
 TEST(RaceLead, NamesWhoIsAheadFromTheOwnSeat) {
   const struct {
     RacerProgress own;
