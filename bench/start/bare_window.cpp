@@ -1,30 +1,24 @@
 // The least that a game can show: an SDL window of the game's size with the game's kind of OpenGL context, cleared
 // once and presented. What it costs to start is the floor against which the game's own start is measured.
 #include <cstdio>
-#include <initializer_list>
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+
+#include "platform/desktop/graphics/gl_context_setup.hpp"
 
 int main(int /*argc*/, char** /*argv*/) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "bare window: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-    SDL_GL_SetAttribute(channel, 8);
-  }
+  Vusk::RequestGameContext();
   // The game's window: a phone's shape, nine parts by twenty, over nine tenths of the display's height.
   SDL_Rect usable{0, 0, 0, 1000};
   SDL_GetDisplayUsableBounds(0, &usable);
   const int unit = usable.h * 9 / 10 / 20;
-  SDL_Window* window =
-      SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, unit * 9, unit * 20,
-                       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, unit * 9, unit * 20,
+                                        Vusk::GameWindowFlags);
   SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
   if (context == nullptr) {
     std::fprintf(stderr, "bare window: %s\n", SDL_GetError());
