@@ -15,6 +15,10 @@ namespace {
 constexpr std::size_t MaxTitleLength = 160;
 constexpr std::size_t MaxBodyLength = 2000;
 
+std::string NotificationId(const std::string& accountId, std::string_view occasion) {
+  return Sha256Hex(accountId + ":" + std::string(occasion));
+}
+
 }  // namespace
 
 Inbox::Inbox(Database& storage, const ServerTime& serverTime) : database(storage), time(serverTime) {
@@ -31,7 +35,7 @@ Inbox::Inbox(Database& storage, const ServerTime& serverTime) : database(storage
 
 std::string Inbox::Send(const std::string& accountId, std::string_view occasion,
                         Networking::PlayerNotification notification) {
-  notification.id = Sha256Hex(accountId + ":" + std::string(occasion));
+  notification.id = NotificationId(accountId, occasion);
   notification.title = TruncateUtf16(notification.title, MaxTitleLength);
   notification.body = TruncateUtf16(notification.body, MaxBodyLength);
   notification.createdAt = time.Now();
@@ -42,6 +46,19 @@ std::string Inbox::Send(const std::string& accountId, std::string_view occasion,
       SELECT serial FROM notifications WHERE account_id = ? ORDER BY serial DESC LIMIT -1 OFFSET ?))",
                accountId, Networking::MaxNotifications);
   return notification.id;
+}
+
+void Inbox::EndAction(const std::string& accountId, std::string_view occasion) {
+  const std::string id = NotificationId(accountId, occasion);
+  const std::int64_t now = time.Now();
+  for (const std::string& json : database.Values<std::string>("SELECT json FROM notifications WHERE id = ?", id)) {
+    auto item = FromStored<Networking::PlayerNotification>(json);
+    if (!item.action || (item.action->expiresAt > 0 && item.action->expiresAt <= now)) {
+      continue;
+    }
+    item.action->expiresAt = now;
+    database.Run("UPDATE notifications SET json = ? WHERE id = ?", ToJson(item), id);
+  }
 }
 
 void Inbox::MarkRead(const std::string& accountId, const std::vector<std::string>& ids) {

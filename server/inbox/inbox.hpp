@@ -21,6 +21,9 @@ class Inbox {
   std::string Send(const std::string& accountId, std::string_view occasion,
                    Networking::PlayerNotification notification);
 
+  /// From now on the action of the notification for `occasion` counts as over, unless it already is.
+  void EndAction(const std::string& accountId, std::string_view occasion);
+
   /// Ids that are not this account's are ignored.
   void MarkRead(const std::string& accountId, const std::vector<std::string>& ids);
 

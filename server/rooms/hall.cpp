@@ -86,6 +86,13 @@ void Hall::Leave(Room& room, int seat) {
   Save(room);
 }
 
+void Hall::NoteInvited(Place& place, const std::string& accountId) {
+  if (!Contains(place.room.invited, accountId)) {
+    place.room.invited.push_back(accountId);
+    Save(place.room);
+  }
+}
+
 bool Hall::InRankedMatch(const std::string& accountId) const {
   return std::ranges::any_of(store.EnteredBy(accountId),
                              [](const Room& room) { return IsLiveRanked(room) && room.status != RoomStatus::Waiting; });
@@ -178,6 +185,11 @@ std::string Hall::FreeCode() const {
 void Hall::Save(Room& room) {
   if (room.IsOver() && !room.settled) {
     Settle(services, room);
+  }
+  if (room.status != RoomStatus::Waiting || room.IsDeserted()) {
+    for (const std::string& accountId : std::exchange(room.invited, {})) {
+      services.inbox.EndAction(accountId, room.InvitationOccasion());
+    }
   }
   if (!room.IsDeserted()) {
     store.Update(room, DueAt(room, presence.Of(room)));

@@ -33,6 +33,8 @@ class Hall {
   void Join(Room& room, const Visitor& visitor);
   void Act(Place& place, const Action& action);
   void Leave(Room& room, int seat);
+  /// The invitation ends, in the account's inbox, once the room stops waiting.
+  void NoteInvited(Place& place, const std::string& accountId);
 
   /// Whether the account is in a ranked match that has both its players and has not ended.
   [[nodiscard]] bool InRankedMatch(const std::string& accountId) const;

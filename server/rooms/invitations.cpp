@@ -43,7 +43,7 @@ InviteReply Deliver(Services& services, const Room& room, const Account& sender,
     throw Refusal(Status::Conflict, "room_full", "Приглашения доступны, пока комната ждёт второго игрока.");
   }
   const std::string id = services.inbox.Send(
-      recipient.id, "invite:" + room.id,
+      recipient.id, room.InvitationOccasion(),
       {.type = Networking::NotificationType::Invite,
        .title = sender.name + " зовёт тебя сыграть",
        .body = fmt::format("{} · комната {} · от @{}", GameName(room.terms), room.code, sender.username),
@@ -56,13 +56,17 @@ InviteReply Deliver(Services& services, const Room& room, const Account& sender,
 Reply Invite(Services& services, Hall& hall, const Call& call) {
   const Account sender = services.accounts.Require(call);
   const auto body = call.Body<Networking::InviteBody>();
-  const Place place = hall.Enter(call.Parameter("code"), body.roomToken);
+  Place place = hall.Enter(call.Parameter("code"), body.roomToken);
   if (place.room.SeatOf(sender.id) != place.seat) {
     throw Refusal(Status::Forbidden, "owner_mismatch", "Приглашать можно только в свою комнату.");
   }
   const Account recipient = RequireRecipient(services, sender, body.username);
-  InviteReply reply = services.receipts.Once({place.room.SeatKey(place.seat), body.requestId, "invite " + recipient.id},
-                                             [&] { return Deliver(services, place.room, sender, recipient); });
+  InviteReply reply =
+      services.receipts.Once({place.room.SeatKey(place.seat), body.requestId, "invite " + recipient.id}, [&] {
+        InviteReply sent = Deliver(services, place.room, sender, recipient);
+        hall.NoteInvited(place, recipient.id);
+        return sent;
+      });
   reply.recipient = recipient;
   return Ok(reply);
 }

@@ -98,6 +98,8 @@ struct Room {
   std::string finishReason;
   /// Whether the coins, ratings and records of the finished match have been dealt out.
   bool settled = false;
+  /// Accounts invited into the waiting room, whose invitations end when it stops waiting.
+  std::vector<std::string> invited;
 
   [[nodiscard]] bool IsOver() const { return status == RoomStatus::Finished; }
   /// Whether it ended before play began.
@@ -116,9 +118,11 @@ struct Room {
   [[nodiscard]] std::optional<int> SeatOf(const std::string& accountId) const;
   /// Names the seat among those of all rooms that ever were.
   [[nodiscard]] std::string SeatKey(int seat) const;
+  /// What an invitation into the room is about, for the inbox.
+  [[nodiscard]] std::string InvitationOccasion() const { return "invite:" + id; }
 
   VUSK_FIELDS(id, code, terms, eventId, eventTitle, totalLevels, status, seats, tracks, turn, startsAt, finishedAt,
-              expiresAt, winner, finishReason, settled)
+              expiresAt, winner, finishReason, settled, invited)
 };
 
 /// A room and one of its seats.

@@ -146,8 +146,18 @@ TEST_F(Invitations, ReachTheInboxOnceAndOnlyFromTheOneWhoWaits) {
   EXPECT_EQ(tuple(sent.sent, sent.recipient.value().username, sent.notificationId), tuple(true, "boris", inbox[0].id));
   EXPECT_EQ(tuple(inbox[0].type, inbox[0].action.value().expiresAt), tuple("invite", host.Poll().expiresAt));
 
+  clock.Advance(5);
   guest.Join(inbox[0].action->roomCode);
   EXPECT_EQ(ErrorOf(invite(anna, host.roomToken, "boris")), "room_full");
+  EXPECT_EQ(InboxOf(boris)[0].action.value().expiresAt, clock.UtcMillis()) << "the room no longer waits";
+}
+
+TEST_F(Invitations, EndWhenTheWaitingRoomCloses) {
+  host.Create("race");
+  server.Post(host.Path("/invite"), Networking::InviteBody{host.roomToken, "boris", server.NewId()}, anna.token);
+  clock.Advance(5);
+  host.Leave();
+  EXPECT_EQ(InboxOf(boris).at(0).action.value().expiresAt, clock.UtcMillis());
 }
 
 TEST_F(Online, CountsEachAccountOnceAndForgetsAfterAMinute) {
