@@ -1,0 +1,194 @@
+// What becomes of each mode when its player signs out or their session ends in the middle of it, and of the queued
+// solutions and the wallet when another player signs in on the same phone.
+#include <functional>
+#include <string>
+
+#include "app/menus/modes_menu.hpp"
+#include "app/shell/navigator.hpp"
+#include "player/inbox/notification_inbox.hpp"
+#include "player/quests/daily_quests.hpp"
+#include "player/shop/shop_sheet.hpp"
+#include "player/wallet/player_wallet.hpp"
+#include "tests/social/social_test.hpp"
+
+namespace Vusk::Testing {
+namespace {
+
+class SeamsTest : public SocialTest {
+ protected:
+  SeamsTest() { world.frameSeconds = 1.0 / 30; }
+
+  /// Revokes the phone's token on the server, as an expiry does, and lets the game find out.
+  void EndSessionOnServer() {
+    const std::string token = Account().Bearer();
+    ASSERT_FALSE(token.empty());
+    server.Post("/api/auth/logout", "{}", token);
+    anna.WaitFor("the account client to be free", [&] { return !Account().Busy(); });
+    Account().Refresh();
+    anna.WaitFor("the end of the session", [&] { return !App().HasAccount(); }, 30);
+  }
+
+  /// After a sign-out: the guest's home screen takes presses, no sheet stays, and nothing keeps asking the server.
+  void ExpectAGuestAtHome(const std::string& mode) {
+    world.Run(2);
+    EXPECT_FALSE(App().HasAccount()) << mode;
+    EXPECT_TRUE(App().IsSolo()) << mode;
+    EXPECT_FALSE(App().gameVisible) << mode;
+    EXPECT_FALSE(App().room.has_value()) << mode;
+    EXPECT_EQ(anna.SheetKind(), "") << mode;
+    EXPECT_TRUE(anna.Enabled("HomeDaily")) << mode;
+    EXPECT_TRUE(anna.Enabled("HomeNotifications") || !anna.Find("HomeNotifications")) << mode;
+    anna.network.ForgetSent();
+    world.Run(60);
+    for (const HttpRequest& request : anna.network.Sent()) {
+      EXPECT_EQ(request.Header("Authorization"), "") << mode << ": " << request.url;
+    }
+  }
+};
+
+TEST_F(SeamsTest, EveryModeGoesHomeAsAGuestWhenTheSessionEnds) {
+  const TestPlayer player = server.Register("anna");
+  server.ClearCampaign(player, 50);
+  server.Grant("anna", 3000, 5);
+  server.Register("boris");
+  const std::function<void()> enter[] = {
+      [&] { anna.OpenLevel(3); },
+      [&] {
+        anna.Press("HomeDaily");
+        anna.WaitFor("the daily board", [&] { return App().CanPlay(); });
+      },
+      [&] {
+        App().Navigation().LoadExpedition(App().catalog.Groups().at(0).levelIds.at(0));
+        anna.WaitFor("the expedition board", [&] { return App().CanPlay(); });
+      },
+      [&] {
+        App().CreateRoomRequested("coop", "Анна");
+        anna.WaitFor("the room", [&] { return App().room.has_value(); });
+      },
+      [&] {
+        anna.PressText("Режимы");
+        anna.PressText("Кубок маяков");
+        anna.WaitFor("the cup", [&] { return static_cast<bool>(anna.Find("CupHeader")); });
+      },
+      [&] {
+        App().Shop().OpenSection("hints");
+        anna.PressText("60 монет");
+        // The purchase reaches the server only after the session has ended there.
+        anna.network.FailNext("/api/economy/hint-pack", Fault::DelayRequest(3));
+        anna.PressText("Купить за 60 монет");
+      },
+      [&] { App().Quests().OpenDailyQuests(); },
+      [&] { anna.Press("HomeNotifications"); },
+  };
+  const char* names[] = {"solo", "daily", "expedition", "room", "cup", "shop", "quests", "inbox"};
+  anna.Launch();
+  for (std::size_t i = 0; i < std::size(enter); ++i) {
+    for (const bool byPlayer : {true, false}) {
+      const std::string mode = std::string(names[i]) + (byPlayer ? ", signed out" : ", expired");
+      anna.SignIn("anna", ServerRig::Password);
+      Settle();
+      enter[i]();
+      world.Frames(3);
+      if (byPlayer) {
+        anna.WaitFor("the account client to be free", [&] { return !Account().Busy(); });
+        Account().Logout();
+      } else {
+        EndSessionOnServer();
+      }
+      if (names[i] == std::string("room")) {
+        anna.WaitFor("the room to be left", [&] { return !anna.network.Sent("/leave").empty(); }, 5);
+      }
+      ExpectAGuestAtHome(mode);
+    }
+  }
+  // The campaign paid 250 coins, and only the purchase that was answered before the player signed out was paid for.
+  anna.SignIn("anna", ServerRig::Password);
+  Settle();
+  EXPECT_EQ(server.WalletOf("anna"), (Core::WalletBalance{.coins = 3190, .hints = 6}));
+  EXPECT_EQ(App().Wallet().WalletCoins(), 3190);
+}
+
+TEST_F(SeamsTest, QueuedSolutionsWaitForTheirOwnPlayerThroughARestartAndAnotherSignIn) {
+  LaunchSignedIn(anna, "anna");
+  server.Register("boris");
+  Settle();
+  server.Stop();
+  Win(1);
+  Win(2);
+  EXPECT_EQ(Account().PendingCount(), 2);
+  anna.Kill();
+  anna.Launch();
+  EXPECT_TRUE(App().HasAccount());
+  EXPECT_EQ(Account().PendingCount(), 2);
+  anna.WaitFor("the account client to be free", [&] { return !Account().Busy(); });
+  Account().Logout();
+
+  server.Restart();
+  anna.network.ForgetSent();
+  anna.SignIn("boris", ServerRig::Password);
+  const std::string borisToken = Account().Bearer();
+  EXPECT_EQ(Account().PendingCount(), 0);
+  Win(1);
+  anna.WaitFor("Boris's verdict", [&] { return Account().PendingCount() == 0 && !Account().Busy(); });
+  world.Run(10);
+  for (const HttpRequest& request : anna.network.Sent("/api/runs")) {
+    EXPECT_EQ(request.Header("Authorization"), "Bearer " + borisToken) << request.url;
+  }
+  EXPECT_EQ(anna.network.Sent("/submit").size(), 1U);
+  EXPECT_EQ(server.WalletOf("boris").coins, 5);
+  EXPECT_EQ(server.WalletOf("anna").coins, 0);
+  Account().Logout();
+
+  anna.network.ForgetSent();
+  anna.SignIn("anna", ServerRig::Password);
+  anna.WaitFor("Anna's verdicts", [&] { return Account().PendingCount() == 0 && !Account().Busy(); }, 60);
+  world.Run(10);
+  EXPECT_EQ(anna.network.Sent("/submit").size(), 2U);
+  EXPECT_EQ(server.WalletOf("anna").coins, 10);
+  EXPECT_EQ(App().Wallet().WalletCoins(), 10);
+  EXPECT_EQ(static_cast<int>(Account().Progression()->client.best.size()), 2);
+}
+
+TEST_F(SeamsTest, AWalletCommandCutShortIsRepeatedOnlyForItsOwnPlayerAndPaysOnce) {
+  LaunchSignedIn(anna, "anna", 400);
+  server.Register("boris");
+  server.Grant("boris", 400);
+  Settle();
+  App().Shop().OpenSection("hints");
+  anna.PressText("60 монет");
+  anna.network.FailNext("/api/economy/hint-pack", Fault::LoseReply());
+  anna.PressText("Купить за 60 монет");
+  anna.WaitFor("the lost reply", [&] { return !Account().Busy(); });
+  EXPECT_TRUE(Account().HasPendingEconomyOperation());
+  anna.Kill();
+  anna.Launch();
+  anna.WaitFor("the restored session", [&] { return Account().IsSignedIn() && !Account().Busy(); });
+  EXPECT_TRUE(Account().HasPendingEconomyOperation());
+  Account().Logout();
+
+  anna.network.ForgetSent();
+  anna.SignIn("boris", ServerRig::Password);
+  Settle();
+  EXPECT_FALSE(Account().HasPendingEconomyOperation());
+  App().Shop().OpenSection("hints");
+  EXPECT_FALSE(anna.Shows("Повторить незавершённый запрос"));
+  anna.PressText("60 монет");
+  anna.PressText("Купить за 60 монет");
+  anna.WaitForText("Покупка: 60 монет.");
+  EXPECT_EQ(anna.network.Sent("/api/economy/hint-pack").size(), 1U);
+  EXPECT_EQ(server.WalletOf("boris"), (Core::WalletBalance{.coins = 340, .hints = 1}));
+  anna.Back();
+  Account().Logout();
+
+  anna.SignIn("anna", ServerRig::Password);
+  Settle();
+  App().Shop().OpenSection("hints");
+  anna.PressText("Повторить незавершённый запрос");
+  anna.WaitForText("Подсказки в запасе");
+  EXPECT_FALSE(Account().HasPendingEconomyOperation());
+  EXPECT_EQ(server.WalletOf("anna"), (Core::WalletBalance{.coins = 340, .hints = 1}));
+  EXPECT_EQ(App().Wallet().WalletCoins(), 340);
+}
+
+}  // namespace
+}  // namespace Vusk::Testing
