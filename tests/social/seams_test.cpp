@@ -5,10 +5,15 @@
 
 #include "app/menus/modes_menu.hpp"
 #include "app/shell/navigator.hpp"
+#include "player/account/account_sheet.hpp"
 #include "player/inbox/notification_inbox.hpp"
 #include "player/quests/daily_quests.hpp"
 #include "player/shop/shop_sheet.hpp"
+#include "player/social/profile_sheet.hpp"
+#include "player/social/rankings_sheet.hpp"
+#include "player/wallet/gift_sheet.hpp"
 #include "player/wallet/player_wallet.hpp"
+#include "rooms/client/room_client.hpp"
 #include "tests/social/social_test.hpp"
 
 namespace Vusk::Testing {
@@ -17,6 +22,10 @@ namespace {
 class SeamsTest : public SocialTest {
  protected:
   SeamsTest() { world.frameSeconds = 1.0 / 30; }
+
+  void Send(const TestPlayer& player, const Networking::PlayerNotification& item) {
+    server.Transact([&](Server::Services& services) { services.inbox.Send(player.id, server.NewId(), item); });
+  }
 
   /// Revokes the phone's token on the server, as an expiry does, and lets the game find out.
   void EndSessionOnServer() {
@@ -188,6 +197,110 @@ TEST_F(SeamsTest, AWalletCommandCutShortIsRepeatedOnlyForItsOwnPlayerAndPaysOnce
   EXPECT_FALSE(Account().HasPendingEconomyOperation());
   EXPECT_EQ(server.WalletOf("anna"), (Core::WalletBalance{.coins = 340, .hints = 1}));
   EXPECT_EQ(App().Wallet().WalletCoins(), 340);
+}
+
+TEST_F(SeamsTest, AnInvitationWaitsOutEachModeAndLeadsFromItIntoTheRoom) {
+  const TestPlayer player = server.Register("anna");
+  server.Grant("anna", 3000, 5);
+  LaunchSignedIn(boris, "boris");
+  boris.App().CreateRoomRequested("coop", "Борис");
+  boris.WaitFor("Boris's room", [&] { return boris.App().room.has_value(); });
+  std::string code = boris.App().room->code;
+  anna.Launch();
+  anna.SignIn("anna", ServerRig::Password);
+  Settle();
+
+  const struct {
+    const char* mode;
+    std::function<void()> enter;
+  } modes[] = {
+      {"solo", [&] { anna.OpenLevel(2); }},
+      {"daily",
+       [&] {
+         anna.Press("HomeDaily");
+         anna.WaitFor("the daily board", [&] { return App().CanPlay(); });
+       }},
+      {"cup",
+       [&] {
+         anna.PressText("Режимы");
+         anna.PressText("Кубок маяков");
+         anna.WaitFor("the cup", [&] { return static_cast<bool>(anna.Find("CupHeader")); });
+       }},
+      {"shop", [&] { App().Shop().OpenSection("hints"); }},
+  };
+  for (const auto& [mode, enter] : modes) {
+    enter();
+    world.Frames(3);
+    const std::string sheet = anna.SheetKind();
+    const bool board = App().CanPlay();
+    const Networking::NotificationAction action{
+        .kind = "room", .roomCode = code, .expiresAt = App().UtcMillis() + 3600 * MillisPerSecond};
+    const int unread = Account().Notifications()->unreadCount;
+    Send(player, {.type = "invite", .title = "Борис зовёт в комнату", .action = action});
+    anna.WaitFor("the invitation", [&] { return Account().Notifications()->unreadCount > unread; }, 60);
+    world.Frames(3);
+    EXPECT_EQ(anna.SheetKind(), sheet) << mode;
+    EXPECT_EQ(App().CanPlay(), board) << mode;
+
+    while (App().gameVisible || !anna.SheetKind().empty()) {
+      anna.Back();
+    }
+    EXPECT_EQ(anna.TextOf("UnreadNotificationBadge"), std::to_string(unread + 1)) << mode;
+    anna.Press("HomeNotifications");
+    Settle();
+    const auto& items = Account().Notifications()->items;
+    const auto invitation =
+        std::ranges::find(items, code, [](const auto& item) { return item.action ? item.action->roomCode : ""; });
+    ASSERT_NE(invitation, items.end()) << mode;
+    anna.Press("Notification " + invitation->id + "/Button Принять приглашение");
+    anna.WaitFor("the friend's room", [&] { return App().room && App().room->code == code; });
+    EXPECT_FALSE(App().IsCup()) << mode;
+    App().DropRoom();
+    App().Navigation().SetMode(UI::PlayMode::Solo);
+    Settle();
+    // Boris waits in a new room for the next invitation.
+    boris.App().DropRoom();
+    boris.App().CreateRoomRequested("coop", "Борис");
+    boris.WaitFor("Boris's room", [&] { return boris.App().room && boris.App().room->code != code; });
+    code = boris.App().room->code;
+  }
+}
+
+TEST_F(SeamsTest, EachSheetOutlivesAResizeAndALongPause) {
+  LaunchSignedIn(anna, "anna", 500);
+  Settle();
+  const struct {
+    const char* kind;
+    std::function<void()> open;
+  } sheets[] = {
+      {"account", [&] { App().AccountScreen().OpenAccount(); }},
+      {"account-delete", [&] { App().AccountScreen().OpenAccountDeletion(); }},
+      {"notifications", [&] { App().Inbox().OpenNotifications(); }},
+      {"rankings", [&] { App().Rankings().OpenRankings(); }},
+      {"player-profile", [&] { App().Profile().OpenPlayerProfile(); }},
+      {"daily-rewards", [&] { App().Gift().OpenDailyRewards(); }},
+      {"daily-quests", [&] { App().Quests().OpenDailyQuests(); }},
+      {"shop", [&] { App().Shop().OpenShop(); }},
+  };
+  for (const auto& [kind, open] : sheets) {
+    open();
+    Settle();
+    const std::string opened = anna.SheetKind();
+    EXPECT_FALSE(opened.empty()) << kind;
+    anna.Resize(800, 480);
+    world.Frames(3);
+    EXPECT_EQ(anna.SheetKind(), opened) << kind;
+    anna.Resize(360, 640);
+    anna.Pause();
+    world.Run(300);
+    anna.Resume();
+    Settle();
+    EXPECT_EQ(anna.SheetKind(), opened) << kind;
+    EXPECT_FALSE(Account().Busy()) << kind;
+    anna.Back();
+    EXPECT_EQ(anna.SheetKind(), "") << kind;
+  }
+  EXPECT_EQ(server.WalletOf("anna").coins, 500);
 }
 
 }  // namespace
