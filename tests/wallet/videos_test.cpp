@@ -119,6 +119,33 @@ TEST_F(Videos, AWatchedVideoWhoseReportWasLostIsClaimedAfterARestart) {
   ExpectBalance({50, 0});
 }
 
+TEST_F(Videos, AReportLostBeforeASignOutWaitsForItsOwnPlayer) {
+  SignIn();
+  server.Register("boris");
+  anna.network.FailAlways("/api/ads/complete", Fault::LoseRequest());
+  StartCoinVideo();
+  WatchToTheEnd();
+  anna.network.StopFailing();
+  anna.App().Account().Logout();
+
+  anna.SignIn("boris", ServerRig::Password);
+  WaitUntilIdle();
+  EXPECT_FALSE(anna.App().Account().HasPendingRewarded());
+  StartCoinVideo();
+  WatchToTheEnd();
+  anna.WaitFor("Boris's coins", [&] { return server.WalletOf("boris").coins == 50; });
+  EXPECT_EQ(server.WalletOf("anna").coins, 0);
+  anna.App().Account().Logout();
+
+  anna.SignIn("anna", ServerRig::Password);
+  anna.App().Gift().OpenDailyRewards();
+  WaitUntilIdle();
+  PressWhenOffered("Button Получить награду за просмотренное видео");
+  anna.WaitForText("50 монет за этот день подтверждены сервером.");
+  ExpectBalance({50, 0});
+  EXPECT_EQ(server.WalletOf("boris").coins, 50);
+}
+
 TEST_F(Videos, AnAttemptCutShortByAKillMustBeCancelledFirst) {
   SignIn();
   StartCoinVideo();
