@@ -303,5 +303,27 @@ TEST_F(SeamsTest, EachSheetOutlivesAResizeAndALongPause) {
   EXPECT_EQ(server.WalletOf("anna").coins, 500);
 }
 
+TEST_F(SeamsTest, APurchaseThatOutlastsALongPauseIsOfferedAgainAndPaysOnce) {
+  LaunchSignedIn(anna, "anna", 400);
+  Settle();
+  App().Shop().OpenSection("hints");
+  anna.PressText("60 монет");
+  // The server takes the coins at once; the reply comes after the request has timed out.
+  anna.network.FailNext("/api/economy/hint-pack", Fault::Delay(20));
+  anna.PressText("Купить за 60 монет");
+  world.Frames(3);
+  anna.Pause();
+  world.Run(300);
+  anna.Resume();
+  Settle();
+  EXPECT_FALSE(Account().Busy());
+  EXPECT_TRUE(Account().HasPendingEconomyOperation());
+  App().Shop().OpenSection("hints");
+  anna.PressText("Повторить незавершённый запрос");
+  anna.WaitForText("Подсказки в запасе");
+  EXPECT_EQ(server.WalletOf("anna"), (Core::WalletBalance{.coins = 340, .hints = 1}));
+  EXPECT_EQ(App().Wallet().WalletHints(), 1);
+}
+
 }  // namespace
 }  // namespace Vusk::Testing

@@ -146,6 +146,27 @@ TEST_F(Videos, AReportLostBeforeASignOutWaitsForItsOwnPlayer) {
   EXPECT_EQ(server.WalletOf("boris").coins, 50);
 }
 
+TEST_F(Videos, AnInvitationLinkOpenedDuringAHintVideoLeavesTheRewardUnappliedAndTheInputFree) {
+  UI::VuskApp& app = SignIn();
+  LaunchSignedIn(boris, "boris");
+  boris.App().CreateRoomRequested("coop", "Борис");
+  boris.WaitFor("Boris's room", [&] { return boris.App().room.has_value(); });
+  anna.OpenLevel(1);
+  anna.WaitFor("a free board", [&] { return !app.BoardBusy(); });
+  app.Hints().RequestHint();
+  PressWhenOffered(HintVideo);
+  anna.WaitForText("Тестовое видео");
+
+  anna.OpenLink("https://vusk.example/join/" + boris.App().room->code);
+  anna.WaitFor("the friend's room", [&] { return app.room && app.room->code == boris.App().room->code; });
+  WatchToTheEnd();
+  EXPECT_EQ(app.hintChip, UI::NoChip);
+  EXPECT_EQ(anna.ToastText(), "Подсказка относится к прежнему положению поля.");
+  EXPECT_NE(anna.SheetKind(), "hint-confirm");
+  EXPECT_FALSE(app.Videos().RewardedUiBusy());
+  EXPECT_TRUE(anna.Find("IconButton Back")->Get<Button>()->AcceptsInput());
+}
+
 TEST_F(Videos, AnAttemptCutShortByAKillMustBeCancelledFirst) {
   SignIn();
   StartCoinVideo();
