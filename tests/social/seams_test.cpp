@@ -129,6 +129,8 @@ TEST_F(SeamsTest, QueuedSolutionsWaitForTheirOwnPlayerThroughARestartAndAnotherS
   anna.Launch();
   EXPECT_TRUE(App().HasAccount());
   EXPECT_EQ(Account().PendingCount(), 2);
+  anna.OpenLevel(30);
+  anna.MakeMove();
   anna.WaitFor("the account client to be free", [&] { return !Account().Busy(); });
   Account().Logout();
 
@@ -150,9 +152,14 @@ TEST_F(SeamsTest, QueuedSolutionsWaitForTheirOwnPlayerThroughARestartAndAnotherS
 
   anna.network.ForgetSent();
   anna.SignIn("anna", ServerRig::Password);
+  const std::string annaToken = Account().Bearer();
   anna.WaitFor("Anna's verdicts", [&] { return Account().PendingCount() == 0 && !Account().Busy(); }, 60);
   world.Run(10);
   EXPECT_EQ(anna.network.Sent("/submit").size(), 2U);
+  // The board that she left when she signed out is closed on the server in her name.
+  const std::vector<HttpRequest> abandons = anna.network.Sent("/api/runs/abandon");
+  ASSERT_EQ(abandons.size(), 1U);
+  EXPECT_EQ(abandons[0].Header("Authorization"), "Bearer " + annaToken);
   EXPECT_EQ(server.WalletOf("anna").coins, 10);
   EXPECT_EQ(App().Wallet().WalletCoins(), 10);
   EXPECT_EQ(static_cast<int>(Account().Progression()->client.best.size()), 2);
