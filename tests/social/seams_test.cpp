@@ -14,6 +14,7 @@
 #include "player/wallet/gift_sheet.hpp"
 #include "player/wallet/player_wallet.hpp"
 #include "rooms/client/room_client.hpp"
+#include "rooms/race/practice_race.hpp"
 #include "tests/social/social_test.hpp"
 
 namespace Vusk::Testing {
@@ -330,6 +331,50 @@ TEST_F(SeamsTest, APurchaseThatOutlastsALongPauseIsOfferedAgainAndPaysOnce) {
   anna.WaitForText("Подсказки в запасе");
   EXPECT_EQ(server.WalletOf("anna"), (Core::WalletBalance{.coins = 340, .hints = 1}));
   EXPECT_EQ(App().Wallet().WalletHints(), 1);
+}
+
+TEST_F(SeamsTest, ASignInThatLandsInTheMiddleOfAGuestsModeBringsTheAccountHome) {
+  server.Register("anna", "Анна");
+  anna.Launch();
+  const struct {
+    const char* mode;
+    std::function<void()> enter;
+  } modes[] = {
+      {"solo", [&] { anna.OpenLevel(2); }},
+      {"daily",
+       [&] {
+         anna.Press("HomeDaily");
+         anna.WaitFor("the daily board", [&] { return App().CanPlay(); });
+       }},
+      {"practice race",
+       [&] {
+         App().Practice().StartPracticeRace();
+         anna.WaitFor("the race", [&] { return App().IsPracticeRace() && App().CanPlay(); });
+       }},
+      {"shop", [&] { App().Shop().OpenShop(); }},
+      {"quests", [&] { App().Quests().OpenDailyQuests(); }},
+      {"inbox", [&] { App().Inbox().OpenNotifications(); }},
+  };
+  for (const auto& [mode, enter] : modes) {
+    enter();
+    world.Frames(3);
+    const int guestLevels = App().progress.GetStats().completed;
+    Account().Login("anna", ServerRig::Password);
+    anna.WaitFor("the sign-in", [&] { return App().HasAccount() && !Account().Busy(); });
+    world.Run(2);
+    EXPECT_TRUE(App().CloudPlay()) << mode;
+    EXPECT_FALSE(App().gameVisible) << mode;
+    EXPECT_FALSE(App().IsPracticeRace()) << mode;
+    EXPECT_EQ(App().progress.Data().name, "Анна") << mode;
+    EXPECT_EQ(anna.SheetKind(), "") << mode;
+    EXPECT_TRUE(anna.Enabled("HomeDaily")) << mode;
+    EXPECT_EQ(Account().PendingCount(), 0) << mode;
+
+    Account().Logout();
+    world.Run(2);
+    EXPECT_EQ(App().progress.GetStats().completed, guestLevels) << mode;
+  }
+  EXPECT_TRUE(anna.network.Sent("/api/runs").empty()) << "no board was begun on the account's behalf";
 }
 
 }  // namespace
