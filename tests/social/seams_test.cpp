@@ -28,14 +28,13 @@ class SeamsTest : public SocialTest {
     server.Transact([&](Server::Services& services) { services.inbox.Send(player.id, server.NewId(), item); });
   }
 
-  /// Revokes the phone's token on the server, as an expiry does, and lets the game find out.
-  void EndSessionOnServer() {
+  /// Revokes the phone's token on the server, as an expiry does. The game finds out by itself, at the latest when it
+  /// next polls the inbox.
+  void EndSessionOnServer(double seconds) {
     const std::string token = Account().Bearer();
     ASSERT_FALSE(token.empty());
     server.Post("/api/auth/logout", "{}", token);
-    anna.WaitFor("the account client to be free", [&] { return !Account().Busy(); });
-    Account().Refresh();
-    anna.WaitFor("the end of the session", [&] { return !App().HasAccount(); }, 30);
+    anna.WaitFor("the end of the session", [&] { return !App().HasAccount(); }, seconds);
   }
 
   /// After a sign-out: the guest's home screen takes presses, no sheet stays, and nothing keeps asking the server.
@@ -103,7 +102,8 @@ TEST_F(SeamsTest, EveryModeGoesHomeAsAGuestWhenTheSessionEnds) {
         anna.WaitFor("the account client to be free", [&] { return !Account().Busy(); });
         Account().Logout();
       } else {
-        EndSessionOnServer();
+        // A cup asks the server every second, so it is the first to hear.
+        EndSessionOnServer(names[i] == std::string("cup") ? 3 : 60);
       }
       if (names[i] == std::string("room")) {
         anna.WaitFor("the room to be left", [&] { return !anna.network.Sent("/leave").empty(); }, 5);
