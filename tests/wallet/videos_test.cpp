@@ -167,6 +167,24 @@ TEST_F(Videos, AnInvitationLinkOpenedDuringAHintVideoLeavesTheRewardUnappliedAnd
   EXPECT_TRUE(anna.Find("IconButton Back")->Get<Button>()->AcceptsInput());
 }
 
+TEST_F(Videos, TheCoinsOfAVideoAreStillShownAfterAKillWithTheServerDown) {
+  SignIn();
+  StartCoinVideo();
+  WatchToTheEnd();
+  anna.PressText("Отлично");
+  ExpectBalance({50, 0});
+
+  anna.Kill();
+  server.Stop();
+  anna.Launch();
+  EXPECT_EQ(BalanceOn(anna).coins, 50);
+  server.Restart();
+  anna.App().Account().Sync();
+  WaitUntilIdle();
+  EXPECT_TRUE(anna.App().Account().EconomyFresh());
+  ExpectBalance({50, 0});
+}
+
 TEST_F(Videos, AnAttemptCutShortByAKillMustBeCancelledFirst) {
   SignIn();
   StartCoinVideo();
