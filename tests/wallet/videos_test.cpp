@@ -185,6 +185,24 @@ TEST_F(Videos, TheCoinsOfAVideoAreStillShownAfterAKillWithTheServerDown) {
   ExpectBalance({50, 0});
 }
 
+TEST_F(Videos, AVideoWatchedAsTheSessionEndsIsPaidAfterTheNextSignIn) {
+  UI::VuskApp& app = SignIn();
+  StartCoinVideo();
+  anna.WaitForText("Тестовое видео");
+  server.Post("/api/auth/logout", "{}", app.Account().Bearer());
+  WatchToTheEnd();
+  EXPECT_FALSE(app.HasAccount());
+  EXPECT_TRUE(anna.Find("HomeQuests")->Get<Button>()->AcceptsInput());
+  ExpectBalance({0, 0});
+
+  anna.SignIn("anna", ServerRig::Password);
+  app.Gift().OpenDailyRewards();
+  WaitUntilIdle();
+  PressWhenOffered("Button Получить награду за просмотренное видео");
+  anna.WaitForText("50 монет за этот день подтверждены сервером.");
+  ExpectBalance({50, 0});
+}
+
 TEST_F(Videos, AnAttemptCutShortByAKillMustBeCancelledFirst) {
   SignIn();
   StartCoinVideo();
