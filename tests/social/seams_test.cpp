@@ -15,6 +15,7 @@
 #include "player/wallet/player_wallet.hpp"
 #include "rooms/client/room_client.hpp"
 #include "rooms/race/practice_race.hpp"
+#include "rooms/weekly/weekly_expedition.hpp"
 #include "tests/social/social_test.hpp"
 
 namespace Vusk::Testing {
@@ -88,8 +89,24 @@ TEST_F(SeamsTest, EveryModeGoesHomeAsAGuestWhenTheSessionEnds) {
       },
       [&] { App().Quests().OpenDailyQuests(); },
       [&] { anna.Press("HomeNotifications"); },
+      [&] {
+        anna.PressText("Режимы");
+        anna.PressText("Маршрут шторма");
+        anna.WaitFor("the storm route", [&] { return App().IsStorm() && App().gameVisible; });
+      },
+      [&] {
+        App().Weekly().OpenWeekly();
+        anna.WaitForSheet("weekly");
+        anna.PressText("Продолжить соло");
+        anna.WaitFor("the week's board", [&] { return App().CanPlay() && !App().activeWeek.empty(); });
+      },
+      [&] {
+        App().Practice().StartPracticeRace();
+        anna.WaitFor("the race", [&] { return App().IsPracticeRace() && App().CanPlay(); });
+      },
   };
-  const char* names[] = {"solo", "daily", "expedition", "room", "cup", "shop", "quests", "inbox"};
+  const char* names[] = {"solo",   "daily", "expedition", "room",   "cup",          "shop",
+                         "quests", "inbox", "storm",      "weekly", "practice race"};
   anna.Launch();
   for (std::size_t i = 0; i < std::size(enter); ++i) {
     for (const bool byPlayer : {true, false}) {
