@@ -394,5 +394,36 @@ TEST_F(SeamsTest, ASignInThatLandsInTheMiddleOfAGuestsModeBringsTheAccountHome) 
   EXPECT_TRUE(anna.network.Sent("/api/runs").empty()) << "no board was begun on the account's behalf";
 }
 
+TEST_F(SeamsTest, ACupBidInFlightAtSignOutIsPaidOnceWhenItsPlayerComesBack) {
+  LaunchSignedIn(anna, "anna", 2000);
+  server.Grant("anna", 0, 10);
+  Settle();
+  const auto enterCup = [&] {
+    anna.PressText("Режимы");
+    anna.PressText("Кубок маяков");
+    anna.WaitFor("the cup", [&] { return static_cast<bool>(anna.Find("CupBidAmount")); });
+  };
+  enterCup();
+  // The server takes the bid at once; its answer comes after the player has signed out.
+  anna.network.FailNext("/bid", Fault::Delay(2));
+  anna.Fill("CupBidAmount", "500");
+  anna.Press("CupBidSend");
+  anna.PressText("Войти: 500 + 5 подсказок");
+  world.Frames(3);
+  Account().Logout();
+  world.Run(3);
+  EXPECT_FALSE(App().HasAccount());
+  EXPECT_EQ(server.WalletOf("anna"), (Core::WalletBalance{.coins = 1500, .hints = 5}));
+
+  anna.SignIn("anna", ServerRig::Password);
+  Settle();
+  enterCup();
+  anna.WaitForText("Вход оплачен");
+  anna.WaitFor("the bid's confirmation", [&] { return !Account().PendingFeaturedCommand(); });
+  Settle();
+  EXPECT_EQ(server.WalletOf("anna"), (Core::WalletBalance{.coins = 1500, .hints = 5}));
+  EXPECT_EQ(App().Wallet().WalletCoins(), 1500);
+}
+
 }  // namespace
 }  // namespace Vusk::Testing
