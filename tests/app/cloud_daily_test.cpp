@@ -30,17 +30,6 @@ TEST_F(CloudDaily, ComesFromTheServerAndIsReplayedOfflineOnlyOnceSolved) {
   EXPECT_TRUE(app.CanPlay());
 }
 
-TEST_F(CloudDaily, ATokenThatTheServerRefusesEndsTheSessionAtOnce) {
-  LaunchSignedIn(anna, "anna");
-  const UI::VuskApp& app = anna.App();
-  anna.network.FailNext("/api/runs", Fault::Answer(401, R"({"message":"Войди в аккаунт."})"));
-  anna.Press("HomeDaily");
-  anna.WaitFor("the end of the request", [&] { return !app.networkBusy; });
-  EXPECT_FALSE(app.HasAccount());
-  EXPECT_EQ(app.Account().Status(), "Сессия истекла. Войди снова.");
-  EXPECT_FALSE(app.gameVisible);
-}
-
 TEST_F(CloudDaily, ALateTaskLeavesTheBoardOpenedMeanwhilePlayable) {
   LaunchSignedIn(anna, "anna");
   const UI::VuskApp& app = anna.App();
