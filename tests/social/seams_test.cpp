@@ -425,5 +425,24 @@ TEST_F(SeamsTest, ACupBidInFlightAtSignOutIsPaidOnceWhenItsPlayerComesBack) {
   EXPECT_EQ(App().Wallet().WalletCoins(), 1500);
 }
 
+TEST_F(SeamsTest, ASolutionWhoseVerdictIsLostToASignOutIsVerifiedOnce) {
+  LaunchSignedIn(anna, "anna");
+  Settle();
+  // The server verifies the solution at once; its verdict comes after the player has signed out.
+  anna.network.FailNext("/submit", Fault::Delay(2));
+  Win(1);
+  anna.WaitFor("the submission", [&] { return !anna.network.Sent("/submit").empty(); });
+  Account().Logout();
+  world.Run(3);
+
+  anna.SignIn("anna", ServerRig::Password);
+  anna.WaitFor("an empty queue", [&] { return Account().PendingCount() == 0 && !Account().Busy(); });
+  world.Run(10);
+  EXPECT_EQ(server.WalletOf("anna").coins, 5);
+  EXPECT_EQ(App().Wallet().WalletCoins(), 5);
+  EXPECT_EQ(static_cast<int>(Account().Progression()->client.best.size()), 1);
+  EXPECT_EQ(anna.network.Sent("/submit").size(), 2U) << "sent again, and paid once";
+}
+
 }  // namespace
 }  // namespace Vusk::Testing
