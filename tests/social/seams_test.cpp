@@ -1,5 +1,6 @@
-// What becomes of each mode when its player signs out or their session ends in the middle of it, and of the queued
-// solutions and the wallet when another player signs in on the same phone.
+// Where the account meets the modes: a sign-in, a sign-out or the end of a session in the middle of each mode; queued
+// solutions, wallet commands and bids that outlive a sign-out or another player's sign-in on the same phone; an
+// invitation that arrives in any mode; and the account's sheets through a resize and a long pause.
 #include <functional>
 #include <string>
 
@@ -38,7 +39,8 @@ class SeamsTest : public SocialTest {
     anna.WaitFor("the end of the session", [&] { return !App().HasAccount(); }, seconds);
   }
 
-  /// After a sign-out: the guest's home screen takes presses, no sheet stays, and nothing keeps asking the server.
+  /// After a sign-out: the guest's home screen takes presses, no sheet stays, and no request goes out in the account's
+  /// name.
   void ExpectAGuestAtHome(const std::string& mode) {
     world.Run(2);
     EXPECT_FALSE(App().HasAccount()) << mode;
