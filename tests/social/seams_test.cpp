@@ -446,5 +446,21 @@ TEST_F(SeamsTest, ASolutionWhoseVerdictIsLostToASignOutIsVerifiedOnce) {
   EXPECT_EQ(anna.network.Sent("/submit").size(), 2U) << "sent again, and paid once";
 }
 
+TEST_F(SeamsTest, ABoardLeftForMinutesByAPauseIsStillVerifiedWhenSolved) {
+  LaunchSignedIn(anna, "anna");
+  Settle();
+  anna.OpenLevel(1);
+  anna.Pause();
+  world.Run(300);
+  anna.Resume();
+  Settle();
+  EXPECT_TRUE(App().CanPlay());
+  anna.SolveBoard();
+  anna.WaitForSheet("solo");
+  anna.WaitFor("the verdict", [&] { return Account().PendingCount() == 0 && !Account().Busy(); });
+  EXPECT_EQ(server.WalletOf("anna").coins, 5);
+  EXPECT_EQ(static_cast<int>(Account().Progression()->client.best.size()), 1);
+}
+
 }  // namespace
 }  // namespace Vusk::Testing
