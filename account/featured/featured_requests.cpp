@@ -124,9 +124,12 @@ Routine FeaturedRequests::Send(std::string path, std::optional<std::string> body
     reply.reset();
   }
   if (body && (reply || EndsCommand(*response)) && !Close({cloud.session.Id(), path, *body})) {
-    co_return Tell(complete, std::nullopt, "Ответ получен, но запрос пока не удалось закрыть. Повтор безопасен.", 0);
+    Tell(complete, std::nullopt, "Ответ получен, но запрос пока не удалось закрыть. Повтор безопасен.", 0);
+  } else {
+    Tell(complete, reply, reply ? "" : response->Explain("Не удалось прочитать ответ сервера."), response->code);
   }
-  Tell(complete, reply, reply ? "" : response->Explain("Не удалось прочитать ответ сервера."), response->code);
+  // Told first, so that the screen hears its answer while the account it asked for is still there.
+  cloud.session.EndIfUnauthorized(*response);
 }
 
 bool FeaturedRequests::Close(const FeaturedCommand& sent) {

@@ -45,6 +45,17 @@ TEST_F(Featured, TakesOnlyItsOwnPathsAndOnlyWithAnAccount) {
   EXPECT_EQ(Send(Current).Get().message, "Для этого режима нужен аккаунт.");
 }
 
+TEST_F(Featured, ATokenThatTheServerRefusesEndsTheCommandAndThenTheSession) {
+  phone.network.FailNext(Start, Fault::Answer(401));
+  bool signedInWhenTold = false;
+  const Outcome outcome = Await(Send(Start, first, [&] { signedInWhenTold = Client().IsSignedIn(); })).value;
+  EXPECT_EQ(outcome.code, 401);
+  EXPECT_TRUE(signedInWhenTold);
+  EXPECT_FALSE(HasFile(anna, CommandFile));
+  EXPECT_FALSE(Client().IsSignedIn());
+  EXPECT_EQ(Client().Status(), "Сессия истекла. Войди снова.");
+}
+
 TEST_F(Featured, ACommandIsKeptAcrossARestartUntilItIsAnswered) {
   EXPECT_FALSE(Await(Send(Current)).value.reply.value().run);
   phone.network.FailNext(Start, Fault::LoseReply());
@@ -65,8 +76,7 @@ TEST_F(Featured, OnlyADefiniteAnswerEndsACommand) {
     bool kept;
   } cases[] = {{Fault::Answer(408), true},  {Fault::Answer(429), true},
                {Fault::Answer(500), true},  {Fault::Garbage(R"({"serverNow":1})"), true},
-               {Fault::Answer(401), false}, {Fault::Answer(409), false},
-               {Fault::Answer(425), false}};
+               {Fault::Answer(409), false}, {Fault::Answer(425), false}};
   for (const auto& [fault, kept] : cases) {
     phone.network.FailNext(Start, fault);
     const Outcome outcome = Await(Send(Start, first)).value;

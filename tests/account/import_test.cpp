@@ -66,6 +66,25 @@ TEST_F(Import, CountsEachEntryOnceAcrossALostReplyAndARestart) {
   EXPECT_EQ(Totals([&] { Client().ImportGuest({Solved(1)}); }), (std::vector{0, 0, 0, 0}));
 }
 
+TEST_F(Import, WaitsThroughAnotherPlayersSessionForItsOwn) {
+  server.Register("boris");
+  phone.network.FailAlways("/import", Fault::LoseRequest());
+  Client().ImportGuest({Solved(1), Solved(2)});
+  Settle();
+  Client().Logout();
+  phone.network.StopFailing();
+
+  Login("boris");
+  world.Run(10);
+  EXPECT_FALSE(Client().HasGuestImport());
+  EXPECT_EQ(SentTo("/import"), 1);
+  EXPECT_EQ(server.WalletOf("boris").coins, 0);
+  Client().Logout();
+
+  EXPECT_EQ(Totals([&] { Login("anna"); }), (std::vector{2, 2, 10, 0}));
+  EXPECT_EQ(server.WalletOf("anna").coins, 10);
+}
+
 TEST_F(Import, RepeatsAnEntryUntilItsReceiptIsSound) {
   const std::function<void(ImportEnvelope&)> forgeries[] = {
       [](ImportEnvelope& e) { e.import_->accepted = 0; }, [](ImportEnvelope& e) { e.import_->firstClears = 2; },

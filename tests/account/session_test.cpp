@@ -128,7 +128,8 @@ TEST_F(Session, EndsWhereverTheServerRefusesTheToken) {
                {[&] { Client().RequestNotifications(); }, "Сессия истекла. Войди снова, чтобы получить уведомления."},
                {[&] { Client().RefreshRewarded({}); }, "Сессия истекла. Войди снова."},
                {[&] { Client().LoadPlayerProfile(); }, "Сессия истекла. Войди снова."},
-               {[&] { Client().LoadPlayerHistory("cup"); }, "Сессия истекла. Войди снова."}};
+               {[&] { Client().LoadPlayerHistory("cup"); }, "Сессия истекла. Войди снова."},
+               {[&] { Client().RequestDaily({}); }, "Сессия истекла. Войди снова."}};
   server.Register("anna");
   for (const auto& [act, status] : cases) {
     Login("anna");

@@ -82,5 +82,18 @@ TEST_F(FirstClearCoins, StayStillWithReducedMotionAndSurviveALostLayer) {
   EXPECT_FALSE(phone.Find("FirstClearRewardLayer"));
 }
 
+TEST_F(FirstClearCoins, FollowTheBalanceWhenTheWindowChangesShapeOnTheirWay) {
+  UI::VuskApp& app = phone.Launch();
+  app.Receipts().BuildVictoryCoinReceipt(1);
+  world.Run(1);
+  phone.Resize(800, 480);
+  world.Run(0.4);
+  ASSERT_TRUE(phone.Find("FlyingCoin 0"));
+  const Vec2 balance = app.Home().homeCoinArt->WorldBounds().Centre();
+  EXPECT_LT(Distance(phone.Find("FlyingCoin 0")->WorldPosition(), balance), 15);
+  world.Run(1);
+  EXPECT_FALSE(phone.Find("FirstClearRewardLayer"));
+}
+
 }  // namespace
 }  // namespace Vusk::Testing

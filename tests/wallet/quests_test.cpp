@@ -124,6 +124,42 @@ TEST_F(CloudQuests, ALostClaimBlocksTheCardsUntilItIsRepeatedAndPaysOnce) {
   EXPECT_EQ(anna.App().Quests().ClaimableDailyQuestCount(), 0);
 }
 
+TEST_F(CloudQuests, AClaimCutShortByAKillWaitsForItsOwnPlayer) {
+  OpenCompletedQuests();
+  const TestPlayer boris = server.Register("boris");
+  anna.network.FailNext("/api/quests/claim", Fault::LoseRequest());
+  anna.Press(StarsClaim);
+  WaitUntilIdle();
+  anna.Kill();
+  anna.Launch();
+  WaitUntilIdle();
+  anna.App().Account().Logout();
+
+  server.Transact([&](Server::Services& services) {
+    for (int level = 1; level <= 5; ++level) {
+      services.quests.CountCampaignLevel(boris.id, level, 3, 0, /*cleanPerfect=*/true);
+    }
+  });
+  anna.SignIn("boris", ServerRig::Password);
+  WaitUntilIdle();
+  EXPECT_FALSE(anna.App().Account().HasPendingQuestClaim());
+  anna.Press("HomeQuests");
+  anna.WaitForText("Можно забрать: 2");
+  WaitUntilIdle();
+  anna.Press(StarsClaim);
+  anna.WaitForText("Задание выполнено");
+  EXPECT_EQ(server.WalletOf("boris"), (Balance{30, 1}));
+  anna.App().Account().Logout();
+
+  anna.SignIn("anna", ServerRig::Password);
+  WaitUntilIdle();
+  anna.Press("HomeQuests");
+  anna.PressText("Повторить незавершённую награду");
+  anna.WaitForText("Задание выполнено");
+  ExpectBalance({30, 1});
+  EXPECT_EQ(server.WalletOf("boris"), (Balance{30, 1}));
+}
+
 TEST_F(CloudQuests, CardsBuiltWhileTheClientIsBusyWakeUpWhenItIsFree) {
   UI::VuskApp& app = OpenCompletedQuests();
   anna.network.FailNext("/api/quests", Fault::Delay(1));

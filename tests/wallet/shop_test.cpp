@@ -113,5 +113,21 @@ TEST_F(CloudShop, AConfirmationDiesWithItsPathAndPracticeIsLedBackToTheCloud) {
   ExpectBalance({400, 0});
 }
 
+TEST_F(CloudShop, HintsBoughtOverABoardAreCountedOnItAtOnce) {
+  UI::VuskApp& app = SignIn(400);
+  anna.OpenLevel(2);
+  EXPECT_TRUE(anna.Shows("Подсказка · 0"));
+  app.Shop().OpenSection("hints");
+  anna.PressText("60 монет");
+  anna.PressText("Купить за 60 монет");
+  anna.WaitForText("Покупка: 60 монет.");
+  anna.Back();
+  EXPECT_EQ(anna.SheetKind(), "");
+  EXPECT_TRUE(app.gameVisible);
+  EXPECT_TRUE(anna.Shows("Подсказка · 1"));
+  EXPECT_TRUE(anna.Shows("340"));
+  ExpectBalance({340, 1});
+}
+
 }  // namespace
 }  // namespace Vusk::Testing

@@ -119,6 +119,90 @@ TEST_F(Videos, AWatchedVideoWhoseReportWasLostIsClaimedAfterARestart) {
   ExpectBalance({50, 0});
 }
 
+TEST_F(Videos, AReportLostBeforeASignOutWaitsForItsOwnPlayer) {
+  SignIn();
+  server.Register("boris");
+  anna.network.FailAlways("/api/ads/complete", Fault::LoseRequest());
+  StartCoinVideo();
+  WatchToTheEnd();
+  anna.network.StopFailing();
+  anna.App().Account().Logout();
+
+  anna.SignIn("boris", ServerRig::Password);
+  WaitUntilIdle();
+  EXPECT_FALSE(anna.App().Account().HasPendingRewarded());
+  StartCoinVideo();
+  WatchToTheEnd();
+  anna.WaitFor("Boris's coins", [&] { return server.WalletOf("boris").coins == 50; });
+  EXPECT_EQ(server.WalletOf("anna").coins, 0);
+  anna.App().Account().Logout();
+
+  anna.SignIn("anna", ServerRig::Password);
+  anna.App().Gift().OpenDailyRewards();
+  WaitUntilIdle();
+  PressWhenOffered("Button Получить награду за просмотренное видео");
+  anna.WaitForText("50 монет за этот день подтверждены сервером.");
+  ExpectBalance({50, 0});
+  EXPECT_EQ(server.WalletOf("boris").coins, 50);
+}
+
+TEST_F(Videos, AnInvitationLinkOpenedDuringAHintVideoLeavesTheRewardUnappliedAndTheInputFree) {
+  UI::VuskApp& app = SignIn();
+  LaunchSignedIn(boris, "boris");
+  boris.App().CreateRoomRequested("coop", "Борис");
+  boris.WaitFor("Boris's room", [&] { return boris.App().room.has_value(); });
+  anna.OpenLevel(1);
+  anna.WaitFor("a free board", [&] { return !app.BoardBusy(); });
+  app.Hints().RequestHint();
+  PressWhenOffered(HintVideo);
+  anna.WaitForText("Тестовое видео");
+
+  anna.OpenLink("https://vusk.example/join/" + boris.App().room->code);
+  anna.WaitFor("the friend's room", [&] { return app.room && app.room->code == boris.App().room->code; });
+  WatchToTheEnd();
+  EXPECT_EQ(app.hintChip, UI::NoChip);
+  EXPECT_EQ(anna.ToastText(), "Подсказка относится к прежнему положению поля.");
+  EXPECT_NE(anna.SheetKind(), "hint-confirm");
+  EXPECT_FALSE(app.Videos().RewardedUiBusy());
+  EXPECT_TRUE(anna.Find("IconButton Back")->Get<Button>()->AcceptsInput());
+}
+
+TEST_F(Videos, TheCoinsOfAVideoAreStillShownAfterAKillWithTheServerDown) {
+  SignIn();
+  StartCoinVideo();
+  WatchToTheEnd();
+  anna.PressText("Отлично");
+  ExpectBalance({50, 0});
+
+  anna.Kill();
+  server.Stop();
+  anna.Launch();
+  EXPECT_EQ(BalanceOn(anna).coins, 50);
+  server.Restart();
+  anna.App().Account().Sync();
+  WaitUntilIdle();
+  EXPECT_TRUE(anna.App().Account().EconomyFresh());
+  ExpectBalance({50, 0});
+}
+
+TEST_F(Videos, AVideoWatchedAsTheSessionEndsIsPaidAfterTheNextSignIn) {
+  UI::VuskApp& app = SignIn();
+  StartCoinVideo();
+  anna.WaitForText("Тестовое видео");
+  server.Post("/api/auth/logout", "{}", app.Account().Bearer());
+  WatchToTheEnd();
+  EXPECT_FALSE(app.HasAccount());
+  EXPECT_TRUE(anna.Find("HomeQuests")->Get<Button>()->AcceptsInput());
+  ExpectBalance({0, 0});
+
+  anna.SignIn("anna", ServerRig::Password);
+  app.Gift().OpenDailyRewards();
+  WaitUntilIdle();
+  PressWhenOffered("Button Получить награду за просмотренное видео");
+  anna.WaitForText("50 монет за этот день подтверждены сервером.");
+  ExpectBalance({50, 0});
+}
+
 TEST_F(Videos, AnAttemptCutShortByAKillMustBeCancelledFirst) {
   SignIn();
   StartCoinVideo();
