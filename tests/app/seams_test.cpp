@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "account/account_client.hpp"
+#include "account/wire/room_rules.hpp"
 #include "app/menus/campaign_sheet.hpp"
 #include "app/menus/collection_sheet.hpp"
 #include "app/menus/modes_menu.hpp"
@@ -9,8 +10,10 @@
 #include "app/shell/daily_launcher.hpp"
 #include "app/shell/navigator.hpp"
 #include "core/economy/economy_state.hpp"
+#include "rooms/client/room_client.hpp"
 #include "tests/game_rig/game_test.hpp"
 #include "tests/game_rig/online_game_test.hpp"
+#include "tests/server_rig/room_seat.hpp"
 
 namespace Vusk::Testing {
 namespace {
@@ -170,6 +173,30 @@ TEST_F(OnlineSeams, SigningOutInTheMiddleOfABoardLeavesNothingBusyOrOpen) {
     EXPECT_FALSE(app.solving);
     ExpectPlayable(anna, ++level);
   }
+}
+
+TEST_F(OnlineSeams, AnInvitationThatTakesThePlayerOffABoardGivesTheBoardUp) {
+  RoomSeat host{server};
+  const auto streak = [&] { return anna.App().LoadGuestSave().Data().dailyQuests.perfectStreak; };
+  anna.Launch();
+  anna.OpenLevel(1);
+  anna.SolveBoard();
+  anna.OpenLevel(30);
+  anna.MakeMove();
+  ASSERT_EQ(streak(), 1);
+  anna.OpenLink("https://vusk.example/join/" + host.Create(Networking::DuelType::Classic).code);
+  anna.WaitFor("the room", [&] { return anna.App().room.has_value(); });
+  EXPECT_EQ(streak(), 0) << "a board that was played and left counts as given up";
+
+  anna.App().Rooms().Leave();
+  anna.App().Navigation().ShowHome();
+  server.Register("anna");
+  anna.SignIn("anna", ServerRig::Password);
+  anna.OpenLevel(1);
+  anna.network.ForgetSent();
+  anna.OpenLink("https://vusk.example/join/" + RoomSeat(server).Create(Networking::DuelType::Classic).code);
+  anna.WaitFor("the run's end on the server", [&] { return !anna.network.Sent("/api/runs/abandon").empty(); });
+  EXPECT_EQ(anna.App().Account().ActiveRun(), nullptr);
 }
 
 }  // namespace
