@@ -11,6 +11,7 @@
 #include "app/shell/navigator.hpp"
 #include "core/economy/economy_state.hpp"
 #include "rooms/client/room_client.hpp"
+#include "rooms/race/practice_race.hpp"
 #include "tests/game_rig/game_test.hpp"
 #include "tests/game_rig/online_game_test.hpp"
 #include "tests/server_rig/room_seat.hpp"
@@ -104,6 +105,45 @@ TEST_F(Seams, AHeldVictoryWaitsOutAPauseAndAResize) {
   phone.PressText("Дальше");
   EXPECT_EQ(app.level.id, 2);
   EXPECT_TRUE(app.CanPlay());
+}
+
+TEST_F(Seams, WorkLeftBehindOnABoardNeverReachesTheScreenThatFollows) {
+  UI::VuskApp& app = phone.Launch();
+  phone.Wear(Core::CosmeticId::RingVolcano);
+  const struct {
+    const char* exit;
+    std::function<void()> leave;
+  } exits[] = {
+      {"back", [&] { phone.Back(); }},
+      {"the same level anew", [&] { app.Navigation().LoadCampaign(20); }},
+      {"the duel lobby", [&] { app.Navigation().SetMode(UI::PlayMode::Duel); }},
+      {"the practice race", [&] { app.Practice().StartPracticeRace(); }},
+  };
+  for (const auto& [exit, leave] : exits) {
+    SCOPED_TRACE(exit);
+    app.progress.Data().economy.wallet.hints = 1;
+    phone.OpenLevel(20);
+    phone.pool.held = true;
+    app.Hints().UseHintConfirmed();
+    world.Frames(2);
+    leave();
+    phone.pool.held = false;
+    world.Run(2);
+    EXPECT_EQ(app.hintChip, UI::NoChip);
+    EXPECT_EQ(app.progress.Data().economy.wallet.hints, 1);
+    EXPECT_NE(phone.ToastText(), UI::HintShownMessage);
+
+    app.Navigation().SetMode(UI::PlayMode::Solo);
+    phone.OpenLevel(1);
+    phone.SolveBoard();
+    leave();
+    world.Run(2);
+    EXPECT_NE(phone.SheetKind(), "solo");
+    EXPECT_FALSE(phone.Find("VictoryMedal"));
+    app.Navigation().SetMode(UI::PlayMode::Solo);
+  }
+  EXPECT_EQ(app.progress.Data().economy.wallet.hints, 1);
+  ExpectPlayable(phone, 21);
 }
 
 class OnlineSeams : public OnlineGameTest {
