@@ -30,13 +30,20 @@ void ExpectPlayable(GamePhone& phone, int levelId) {
 }
 
 TEST_F(Seams, EverySheetOfSoloPlayOutlivesALongPauseAndAResizeAndGoesWithTheBackKey) {
+  phone.device.environment["VUSK_STORE_VERSION"] = "2";
   UI::VuskApp& app = phone.Launch();
   app.progress.Data().economy.wallet.hints = 3;
+  app.Daily().ShowDaily();
+  phone.SolveBoard();
+  phone.Back();
+  phone.Back();
   const struct {
     const char* kind;
     bool onBoard;
     std::function<void()> open;
   } sheets[] = {
+      {"store-update", false, [&] { phone.WaitForSheet("store-update"); }},
+      {"daily-replay", false, [&] { app.Daily().ShowDaily(); }},
       {"settings", false, [&] { app.SettingsMenu().OpenSettings(); }},
       {"help", false, [&] { app.SettingsMenu().OpenHelp(); }},
       {"medals", false, [&] { app.Collections().OpenMedals(); }},
