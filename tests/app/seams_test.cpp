@@ -153,6 +153,27 @@ TEST_F(Seams, WorkLeftBehindOnABoardNeverReachesTheScreenThatFollows) {
   ExpectPlayable(phone, 21);
 }
 
+TEST_F(Seams, ClosingTheGameInTheMiddleOfABoardKeepsWhatWasDone) {
+  UI::VuskApp& first = phone.Launch();
+  first.progress.Data().economy.wallet.hints = 2;
+  phone.Wear(Core::CosmeticId::RingVolcano);
+  phone.OpenLevel(1);
+  phone.SolveBoard();
+  phone.Close();
+  UI::VuskApp& second = phone.Launch();
+  EXPECT_TRUE(second.progress.Cleared(1)) << "a win is saved before its sheet";
+
+  phone.OpenLevel(20);
+  phone.pool.held = true;
+  second.Hints().UseHintConfirmed();
+  world.Frames(2);
+  phone.Close();
+  phone.pool.held = false;
+  const UI::VuskApp& third = phone.Launch();
+  EXPECT_EQ(third.progress.Data().economy.wallet.hints, 2) << "a search that never ended cost nothing";
+  ExpectPlayable(phone, 20);
+}
+
 class OnlineSeams : public OnlineGameTest {
  protected:
   /// The server refuses the session when the request comes back.
