@@ -181,7 +181,7 @@ class OnlineSeams : public OnlineGameTest {
     return {.reachesServer = false, .reply = HttpResponse{.status = 401}, .replyDelay = delay};
   }
 
-  /// Signs out from the account sheet unless the server has already ended the session.
+  /// Signs out as the account sheet's button does, unless the server has already ended the session.
   void EndSession() {
     Networking::AccountClient& account = anna.App().Account();
     if (account.IsSignedIn() && !account.Busy()) {
