@@ -267,5 +267,23 @@ TEST_F(OnlineSeams, AnInvitationThatTakesThePlayerOffABoardGivesTheBoardUp) {
   EXPECT_EQ(anna.App().Account().ActiveRun(), nullptr);
 }
 
+TEST_F(OnlineSeams, ADailyTaskThatNeverComesFreesTheScreenAfterAPauseAndAResize) {
+  LaunchSignedIn(anna, "anna");
+  const UI::VuskApp& app = anna.App();
+  anna.network.FailNext("/api/runs", Fault::Delay(600));
+  anna.Press("HomeDaily");
+  world.Frames(2);
+  ASSERT_TRUE(app.networkBusy);
+  anna.Pause();
+  world.Run(300);
+  anna.Resume();
+  anna.Resize(360, 640);
+  anna.WaitFor("the end of the wait", [&] { return !app.networkBusy; }, 60);
+  EXPECT_FALSE(app.gameVisible);
+  anna.Press("HomeDaily");
+  anna.WaitFor("the daily board", [&] { return app.gameVisible && !app.dailyDate.empty(); });
+  EXPECT_TRUE(app.CanPlay());
+}
+
 }  // namespace
 }  // namespace Vusk::Testing
