@@ -34,8 +34,8 @@ Answering<std::optional<Core::Level>> DailyTicket::FetchTicket() {
   const std::string today = Core::ProgressStore::MoscowDate(cloud.host.clock.UtcMillis());
   const auto response = co_await guard.Post("/api/runs", DailyBegin{.requestId = journal.Key(), .date = today});
   hold.Release();
-  if (!response) {
-    co_return std::nullopt;
+  if (!response || cloud.session.EndIfUnauthorized(*response)) {
+    co_return std::nullopt;  // The session that asked is gone, and its game has already left the board.
   }
   const auto ticket = Parse<RunTicket>(*response);
   if (!ticket || ticket->id.empty() || !ticket->level || !Core::ProgressStore::IsISODate(ticket->level->dailyDate)) {

@@ -61,7 +61,7 @@ bool SoloHints::CanHint() const {
 
 Routine SoloHints::FindHint() {
   const int run = app.run;
-  const auto result = co_await SolveInPool(app.level, app.state);
+  const auto result = co_await SolveInPool(app.level, Core::PuzzleEngine::Clone(app.state));
   if (run != app.run) {
     co_return;
   }

@@ -11,6 +11,7 @@
 #include "app/shell/navigator.hpp"
 #include "app/shell/screen_shell.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
+#include "player/saves/run_journal.hpp"
 #include "rooms/lobby/room_panel.hpp"
 #include "rooms/lobby/room_texts.hpp"
 #include "rooms/race/practice_race.hpp"
@@ -110,6 +111,8 @@ bool RoomBridge::ShowsFieldOf(const RoomSnapshot& snapshot) const {
 void RoomBridge::AdoptRoom(const RoomSnapshot& snapshot) {
   if (app.IsPracticeRace()) {
     app.Practice().StopPracticeRace();  // A link may bring a room in the middle of one.
+  } else if (app.IsSolo()) {
+    app.Runs().CancelCloudRun();  // Or in the middle of a solo board, which is then given up as going home does.
   }
   app.room = snapshot;
   app.mode = RoomPlayMode(snapshot.mode);

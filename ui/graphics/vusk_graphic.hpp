@@ -15,16 +15,13 @@ class VuskGraphic final : public MeshGraphic {
   VuskShape Shape() const { return shape; }
   VuskGraphic& SetShape(VuskShape value) { return Change(shape, value); }
   /// The corner radius of Rounded.
-  float Radius() const { return radius; }
   VuskGraphic& SetRadius(float value) { return Change(radius, value); }
   /// The line width of outline icons and contours.
-  float Stroke() const { return stroke; }
   VuskGraphic& SetStroke(float value) { return Change(stroke, value); }
   /// Fills and lines go from light at the top to dark at the bottom.
   bool IsShaded() const { return shaded; }
   VuskGraphic& SetShaded(bool value = true) { return Change(shaded, value); }
   /// Rounded, Circle and the chip shapes are outlined instead of filled.
-  bool IsContour() const { return contour; }
   VuskGraphic& SetContour(bool value = true) { return Change(contour, value); }
 
  private:
