@@ -40,7 +40,6 @@ Answering<std::optional<Core::Level>> DailyTicket::FetchTicket() {
   const auto ticket = Parse<RunTicket>(*response);
   if (!ticket || ticket->id.empty() || !ticket->level || !Core::ProgressStore::IsISODate(ticket->level->dailyDate)) {
     cloud.SetStatus(response->message);
-    cloud.session.EndIfUnauthorized(*response);
     co_return Result{.message = response->message};
   }
   journal.id = ticket->id;
