@@ -1,0 +1,104 @@
+// A cup or a storm run left in the middle: paused, resized, signed out of, or left for a room and come back to.
+#include "rooms/client/room_client.hpp"
+#include "server/wallet/ledger.hpp"
+#include "tests/cups/featured_test.hpp"
+#include "tests/server_rig/room_seat.hpp"
+
+namespace Vusk::Testing {
+namespace {
+
+using namespace Networking;
+
+/// The wallet on screen is the server's, and the server's coins add up.
+void ExpectCoinsAccountedFor(const ServerRig& server, const UI::VuskApp& app, const std::string& username) {
+  const Server::LedgerTotals coins = server.Coins();
+  EXPECT_EQ(coins.issued, coins.withPlayers + coins.inEscrow);
+  ASSERT_TRUE(app.Account().Economy());
+  EXPECT_EQ(app.Account().Economy()->wallet, server.WalletOf(username));
+}
+
+using CupSeams = CupTest;
+using StormSeams = StormTest;
+
+TEST_F(CupSeams, ABidOnItsWayWhenThePlayerSignsOutIsChargedOnceAndShownAfterSigningIn) {
+  EnterCup();
+  anna.network.FailNext("/api/cups/", Fault::Delay(3));
+  PressBid(600);
+  App().Account().Logout();
+  anna.WaitFor("the home screen", [&] { return App().IsSolo() && !App().gameVisible && !Cup(); });
+  world.Run(5);
+  EXPECT_EQ(server.WalletOf("anna").coins, Coins - 600);
+
+  anna.SignIn("anna", ServerRig::Password);
+  EXPECT_EQ(anna.SheetKind(), "");
+  EnterCup();
+  WaitForConfirmation();
+  anna.WaitFor("the bid", [&] { return Cup() && Cup()->self && Cup()->self->bid == 600; });
+  EXPECT_EQ(server.WalletOf("anna").coins, Coins - 600);
+  ExpectCoinsAccountedFor(server, App(), "anna");
+}
+
+TEST_F(CupSeams, AReplayResizedPausedForMinutesAndLeftForARoomEndsWithoutATrace) {
+  MeetRival();
+  GiveOrder({"Удар"});
+  SkipToReveal();
+  WaitForNode("StrikeImpulse 0");
+  anna.Resize(720, 1600);
+  world.Frames(3);
+  anna.Pause();
+  world.Run(120);
+  anna.Resume();
+  anna.WaitFor("the cup after the pause", [&] { return anna.Find("CupHeader") && !anna.Find("StrikeImpulse 0"); });
+
+  // A link to a room takes the player out of the cup; the cup is there again afterwards.
+  RoomSeat host{server};
+  anna.OpenLink("https://vusk.example/join/" + host.Create("classic").code);
+  anna.WaitFor("the room", [&] { return App().room && App().CanPlay(); });
+  EXPECT_FALSE(App().IsCup());
+  anna.Back();
+  anna.PressText("Режимы");
+  anna.PressText("Покинуть комнату");
+  anna.WaitFor("no room", [&] { return !App().room; });
+  EnterCup();
+  anna.WaitFor("the cup's next state", [&] { return !App().Featured().FeaturedPending(); });
+  ExpectCoinsAccountedFor(server, App(), "anna");
+}
+
+TEST_F(StormSeams, MovesOnTheirWayWhenThePlayerSignsOutCountOnceAfterSigningIn) {
+  StartOn(StormPath::Safe);
+  anna.network.FailNext("/api/storm/", Fault::Delay(3));
+  anna.MakeMove();
+  anna.MakeMove();
+  App().Account().Logout();
+  anna.WaitFor("the home screen", [&] { return App().IsSolo() && !App().gameVisible; });
+  world.Run(5);
+
+  // The journal is sent again first, and the route opens once it is confirmed.
+  anna.SignIn("anna", ServerRig::Password);
+  world.Frames();
+  ASSERT_EQ(Queued(), 2);
+  anna.WaitFor("the journal to be sent", [&] { return Queued() == 0; });
+  EnterStorm();
+  WaitForBoard();
+  WaitForConfirmation();
+  EXPECT_EQ(ServedRun().moves, 2);
+  EXPECT_EQ(Storm()->moves, 2);
+  EXPECT_EQ(App().state.chips, ServedRun().board.value().chips);
+}
+
+TEST_F(StormSeams, ARunPausedPastItsTimeEndsOnResumeAndTakesNoTaps) {
+  StartOn(StormPath::Safe);
+  anna.MakeMove();
+  WaitForConfirmation();
+  anna.Resize(360, 640);
+  anna.Pause();
+  world.Run(600);
+  anna.Resume();
+  anna.Resize(540, 1200);
+  anna.WaitFor("the run to end", [&] { return Storm() && Storm()->status == StormStatus::Failed; });
+  EXPECT_FALSE(App().CanPlay());
+  EXPECT_FALSE(App().Featured().FeaturedPending());
+}
+
+}  // namespace
+}  // namespace Vusk::Testing

@@ -1,0 +1,214 @@
+// A room left in the middle: paused for minutes, resized, signed out of, or left for another mode and come back to.
+#include "account/wire/matchmaking.hpp"
+#include "app/menus/modes_menu.hpp"
+#include "app/shell/navigator.hpp"
+#include "player/wallet/player_wallet.hpp"
+#include "rooms/client/session/room_session_store.hpp"
+#include "rooms/weekly/weekly_expedition.hpp"
+#include "server/wallet/ledger.hpp"
+#include "tests/rooms/rooms_test.hpp"
+
+namespace Vusk::Testing {
+namespace {
+
+constexpr const char* SessionKey = Networking::RoomSessionStore::SessionKey;
+
+class RoomSeams : public RoomsTest {
+ protected:
+  void TearDown() override {
+    RoomsTest::TearDown();
+    const Server::LedgerTotals coins = server.Coins();
+    EXPECT_EQ(coins.issued, coins.withPlayers + coins.inEscrow);
+  }
+
+  /// Nothing is on its way and nothing waits to be sent.
+  static void WaitForQuiet(GamePhone& phone) {
+    phone.WaitFor("a quiet room client", [&] { return !phone.App().networkBusy && !phone.App().Account().Busy(); });
+  }
+};
+
+TEST_F(RoomSeams, ADuelPausedForMinutesIsLostByTheAbsentPlayerAndEndsCleanly) {
+  anna.Launch();
+  JoinRival(DuelType::Classic);
+  anna.MakeMove();
+  anna.Pause();
+  anna.Resize(720, 1280);
+  world.Run(1);
+  anna.network.ForgetSent();
+  // The rival keeps polling; the server gives the absent player sixty seconds.
+  for (int second = 0; second < 180; second += 2) {
+    world.Run(2);
+    rival.Poll();
+  }
+  EXPECT_TRUE(anna.network.Sent("/api/rooms/").empty());
+  anna.Resume();
+  anna.WaitForSheet("room-final");
+  EXPECT_EQ(RoomOf(anna).finishReason, "disconnect");
+  EXPECT_FALSE(Stored(anna, SessionKey));
+  EXPECT_FALSE(anna.App().CanPlay());
+  anna.Back();
+  anna.Back();
+  EXPECT_FALSE(anna.App().room);
+  WaitForQuiet(anna);
+}
+
+TEST_F(RoomSeams, ADuelPausedForSecondsGoesOnWithEveryMoveCountedOnce) {
+  anna.Launch();
+  JoinRival(DuelType::Classic);
+  anna.network.FailNext("/action", Fault::Delay(2));
+  anna.MakeMove();
+  anna.Pause();
+  world.Run(20);
+  rival.Poll();
+  anna.Resize(540, 1200);
+  anna.Resume();
+  WaitForPlay(anna);
+  WaitForQuiet(anna);
+  EXPECT_EQ(rival.Poll().players.at(1).moves, 1);
+  anna.SolveBoard();
+  anna.WaitForSheet("room-stage");
+  EXPECT_EQ(rival.Poll().players.at(1).completed, 1);
+}
+
+TEST_F(RoomSeams, SigningOutOfARankedRaceGivesItUpAndEveryCoinIsAccountedFor) {
+  LaunchSignedIn(anna, "anna", 100);
+  RoomSeat host = FundedSeat("vera");
+  JoinRankedRace(host);
+  EXPECT_EQ(server.WalletOf("anna").coins, 80);
+  anna.SolveBoard();
+  anna.App().Account().Logout();
+  anna.WaitFor("the home screen", [&] { return !anna.App().room && !anna.App().gameVisible; });
+  EXPECT_FALSE(Stored(anna, SessionKey));
+  EXPECT_FALSE(anna.App().CanPlay());
+  world.Run(3);
+  EXPECT_EQ(anna.network.Sent("/leave").size(), 1);
+  EXPECT_EQ(host.Poll().status, RoomStatus::Finished);
+  EXPECT_EQ(server.WalletOf("vera").coins, 120);
+  EXPECT_EQ(server.WalletOf("anna").coins, 80);
+
+  anna.SignIn("anna", ServerRig::Password);
+  WaitForIdleAccount(anna);
+  EXPECT_EQ(anna.App().Wallet().WalletCoins(), 80);
+  EXPECT_FALSE(anna.App().room);
+}
+
+TEST_F(RoomSeams, ADuelLeftForTheCampaignAndANotificationIsTakenUpAgainByItsLink) {
+  LaunchSignedIn(anna, "anna");
+  JoinRival(DuelType::Classic);
+  anna.App().Navigation().LoadCampaign(1);
+  anna.SolveBoard();
+  world.Run(3);
+  EXPECT_TRUE(anna.network.Sent("/api/rooms/").empty());
+  anna.Pause();
+  world.Run(30);
+  anna.Resume();
+  anna.Resize(360, 800);
+  anna.OpenLink(LinkTo(rival.code));
+  WaitForPlay(anna);
+  EXPECT_EQ(anna.App().level.id, RoomOf(anna).currentLevel->id);
+  EXPECT_TRUE(anna.network.Sent("/join").empty());
+  anna.SolveBoard();
+  anna.WaitForSheet("room-stage");
+}
+
+TEST_F(RoomSeams, SigningOutDuringARankedSearchCancelsItAndChargesNothing) {
+  const TestPlayer account = LaunchSignedIn(anna, "anna", 100);
+  OpenRankedConnection(anna, DuelType::Race);
+  anna.PressText("Общая очередь · найти соперника");
+  anna.PressText("Найти · взнос 20 монет");
+  anna.PressText(PayCaption);
+  anna.WaitForText("Без соперника списания нет.");
+  anna.Resize(720, 1280);
+  EXPECT_TRUE(anna.App().Rooms().IsMatchmaking());
+
+  anna.App().Account().Logout();
+  anna.WaitFor("the search to end", [&] {
+    return !anna.App().Rooms().IsMatchmaking() && !anna.App().Rooms().HasPendingMatchmakingCancellation();
+  });
+  EXPECT_EQ(anna.SheetKind(), "");
+  // A rival who arrives now finds nobody waiting.
+  LaunchSignedIn(boris, "boris", 100);
+  world.Run(5);
+  EXPECT_EQ(server.WalletOf("anna").coins, 100);
+  EXPECT_EQ(Read<Networking::MatchEnvelope>(server.Get("/api/matchmaking", account.token)).matchmaking.value().status,
+            "idle");
+  EXPECT_FALSE(boris.App().room);
+
+  anna.SignIn("anna", ServerRig::Password);
+  WaitForIdleAccount(anna);
+  EXPECT_FALSE(anna.App().room || anna.App().Rooms().IsMatchmaking());
+  EXPECT_EQ(anna.App().Wallet().WalletCoins(), 100);
+}
+
+TEST_F(RoomSeams, ACoopRoomWaitsThroughAPartnersPauseAndIsPlayedToItsEnd) {
+  anna.Launch();
+  boris.Launch();
+  anna.App().Weekly().OpenWeekly();
+  anna.WaitForText("Собрать вместе");
+  anna.PressText("Собрать вместе");
+  WaitForStatus(anna, RoomStatus::Waiting);
+  boris.OpenLink(LinkTo(RoomOf(anna).code));
+  WaitForPlay(anna);
+
+  boris.Pause();
+  boris.Resize(720, 1280);
+  world.Run(40);
+  boris.Resume();
+  world.frameSeconds = 0.2;
+  const auto over = [&] { return RoomOf(anna).status == RoomStatus::Finished; };
+  while (!over()) {
+    GamePhone& mover = anna.App().CanPlay() ? anna : boris;
+    const int revision = RoomOf(mover).revision;
+    mover.TapChip(WinningTaps(mover.App().level, mover.App().state).front());
+    mover.WaitFor("the next turn", [&] {
+      return RoomOf(anna).revision > revision && RoomOf(boris).revision > revision &&
+             (over() || anna.App().CanPlay() || boris.App().CanPlay());
+    });
+  }
+  boris.WaitForSheet("room-final");
+  EXPECT_TRUE(boris.Shows("На одной волне!"));
+  EXPECT_FALSE(Stored(boris, SessionKey));
+}
+
+TEST_F(RoomSeams, APracticeRaceIsOverForGoodWhenThePlayerSignsOutDuringItOrItsPreparation) {
+  LaunchSignedIn(anna, "anna");
+  const auto start = [&] {
+    anna.App().Modes().OpenRaceChoices();
+    anna.PressText("Тренировка");
+    anna.PressText("Обычный");
+    anna.PressText("Начать гонку");
+  };
+  const auto signOutAndIn = [&] {
+    anna.App().Account().Logout();
+    WaitForIdleAccount(anna);
+    EXPECT_FALSE(anna.App().IsPracticeRace());
+    // Long past the race's time limit.
+    world.Run(620);
+    EXPECT_EQ(anna.SheetKind(), "");
+    EXPECT_FALSE(anna.App().gameVisible);
+    anna.SignIn("anna", ServerRig::Password);
+    EXPECT_EQ(anna.SheetKind(), "");
+    EXPECT_FALSE(anna.App().gameVisible || anna.App().IsPracticeRace());
+  };
+
+  anna.pool.held = true;
+  start();
+  ASSERT_EQ(anna.SheetKind(), "race-generating");
+  signOutAndIn();
+  anna.pool.held = false;
+  world.Run(1);
+  EXPECT_FALSE(anna.App().gameVisible);
+
+  start();
+  anna.WaitForText("Поле 1 из 12");
+  anna.SolveBoard();
+  anna.Resize(720, 1280);
+  signOutAndIn();
+
+  start();
+  anna.WaitForText("Поле 1 из 12");
+  EXPECT_EQ(anna.TextOf("OwnTrack/Completed"), "0/12");
+}
+
+}  // namespace
+}  // namespace Vusk::Testing
