@@ -64,6 +64,24 @@ TEST_F(CupSeams, AReplayResizedPausedForMinutesAndLeftForARoomEndsWithoutATrace)
   ExpectCoinsAccountedFor(server, App(), "anna");
 }
 
+TEST_F(CupSeams, AReplayGoesOnThroughAResizeAndLeavesNothingBehind) {
+  MeetRival();
+  GiveOrder({"Удар"});
+  SkipToReveal();
+  WaitForNode("StrikeImpulse 0");
+  anna.Resize(360, 640);
+  WaitForNode("DamagePopup");
+  anna.Resize(1080, 2400);
+  WatchReveal();
+  EXPECT_EQ(anna.TextOf("CupFoeHud"), "rival14 · 120/150");
+  // A resize builds the screen anew, and its layers of effects with it.
+  for (const char* layer : {"CupScreenEffects", "CupScreenCaptions"}) {
+    const Ref<Node> found = anna.Find(layer);
+    EXPECT_EQ(found ? found->ChildCount() : 0, 0) << layer;
+  }
+  EXPECT_EQ(TimesHeard("CupHit"), 1);
+}
+
 TEST_F(StormSeams, MovesOnTheirWayWhenThePlayerSignsOutCountOnceAfterSigningIn) {
   StartOn(StormPath::Safe);
   anna.network.FailNext("/api/storm/", Fault::Delay(3));
@@ -98,6 +116,30 @@ TEST_F(StormSeams, ARunPausedPastItsTimeEndsOnResumeAndTakesNoTaps) {
   anna.WaitFor("the run to end", [&] { return Storm() && Storm()->status == StormStatus::Failed; });
   EXPECT_FALSE(App().CanPlay());
   EXPECT_FALSE(App().Featured().FeaturedPending());
+}
+
+TEST_F(StormSeams, ARunLeftForAnInvitationGoesOnWhereItWasLeft) {
+  StartOn(StormPath::Safe);
+  anna.network.FailNext("/api/storm/", Fault::Delay(2));
+  anna.MakeMove();
+  const Core::BoardState shown = App().state;
+  RoomSeat host{server};
+  anna.OpenLink("https://vusk.example/join/" + host.Create("classic").code);
+  anna.WaitFor("the room", [&] { return App().room && App().CanPlay(); });
+  WaitForConfirmation();
+  EXPECT_EQ(ServedRun().moves, 1);
+
+  anna.Back();
+  anna.PressText("Режимы");
+  anna.PressText("Покинуть комнату");
+  EnterStorm();
+  WaitForBoard();
+  EXPECT_EQ(App().state.chips, shown.chips);
+  EXPECT_EQ(App().moves, 1);
+  anna.MakeMove();
+  WaitForConfirmation();
+  EXPECT_EQ(ServedRun().moves, 2);
+  ExpectCoinsAccountedFor(server, App(), "anna");
 }
 
 }  // namespace

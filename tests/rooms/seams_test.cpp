@@ -210,5 +210,29 @@ TEST_F(RoomSeams, APracticeRaceIsOverForGoodWhenThePlayerSignsOutDuringItOrItsPr
   EXPECT_EQ(anna.TextOf("OwnTrack/Completed"), "0/12");
 }
 
+TEST_F(RoomSeams, APaidEntryAnsweredAfterASignOutWaitsForItsOwnerAndIsChargedOnce) {
+  const TestPlayer account = LaunchSignedIn(anna, "anna", 100);
+  OpenRankedConnection(anna, DuelType::Race);
+  anna.PressText("Отдельная комната · пригласить");
+  anna.network.FailNext("/api/rooms", Fault::Delay(3));
+  anna.PressText(PayCaption);
+  anna.App().Account().Logout();
+  world.Run(5);
+  EXPECT_FALSE(anna.App().room || anna.App().gameVisible);
+  EXPECT_EQ(server.WalletOf("anna").coins, 80);
+
+  anna.SignIn("anna", ServerRig::Password);
+  WaitForIdleAccount(anna);
+  EXPECT_TRUE(anna.App().Rooms().HasPendingRankedEntry());
+  OpenDuelLobby(anna);
+  anna.PressText("Восстановить платный вход");
+  WaitForStatus(anna, RoomStatus::Waiting);
+  EXPECT_FALSE(anna.App().Rooms().HasPendingRankedEntry());
+  EXPECT_EQ(server.WalletOf("anna").coins, 80);
+  anna.PressText("Выйти из комнаты");
+  anna.WaitFor("the refund", [&] { return anna.App().Wallet().WalletCoins() == 100; });
+  EXPECT_EQ(server.WalletOf(account.username).coins, 100);
+}
+
 }  // namespace
 }  // namespace Vusk::Testing
