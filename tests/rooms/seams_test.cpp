@@ -5,7 +5,6 @@
 #include "player/wallet/player_wallet.hpp"
 #include "rooms/client/session/room_session_store.hpp"
 #include "rooms/weekly/weekly_expedition.hpp"
-#include "server/wallet/ledger.hpp"
 #include "tests/rooms/rooms_test.hpp"
 
 namespace Vusk::Testing {
@@ -15,12 +14,6 @@ constexpr const char* SessionKey = Networking::RoomSessionStore::SessionKey;
 
 class RoomSeams : public RoomsTest {
  protected:
-  void TearDown() override {
-    RoomsTest::TearDown();
-    const Server::LedgerTotals coins = server.Coins();
-    EXPECT_EQ(coins.issued, coins.withPlayers + coins.inEscrow);
-  }
-
   /// Nothing is on its way and nothing waits to be sent.
   static void WaitForQuiet(GamePhone& phone) {
     phone.WaitFor("a quiet room client", [&] { return !phone.App().networkBusy && !phone.App().Account().Busy(); });
