@@ -45,6 +45,49 @@ TEST_F(RoomSeams, ADuelPausedForMinutesIsLostByTheAbsentPlayerAndEndsCleanly) {
   WaitForQuiet(anna);
 }
 
+TEST_F(RoomSeams, AFinishedDuelPausedAndResizedIsAnnouncedOnceAndLeavesNothingBusy) {
+  anna.Launch();
+  JoinRival(DuelType::Classic);
+  PlayToTheEnd(anna);
+  anna.WaitForSheet("room-final");
+  anna.Pause();
+  world.Run(90);
+  anna.Resume();
+  anna.Resize(720, 1280);
+  world.Run(3);
+  EXPECT_EQ(anna.SheetKind(), "room-final");
+  EXPECT_FALSE(anna.App().networkBusy);
+  anna.Back();
+  world.Run(3);
+  EXPECT_EQ(anna.SheetKind(), "");
+  EXPECT_FALSE(anna.App().networkBusy);
+  anna.Back();
+  EXPECT_FALSE(anna.App().room);
+}
+
+TEST_F(RoomSeams, ARankedRacePausedForMinutesGoesOnWithoutThePlayerAndPaysOnce) {
+  LaunchSignedIn(anna, "anna", 100);
+  RoomSeat host = FundedSeat("vera");
+  JoinRankedRace(host);
+  anna.SolveBoard();
+  anna.Pause();
+  // The host races on alone, and the server gives the race up for the absent player.
+  for (int second = 0; second < 660; second += 5) {
+    world.Run(5);
+    if (host.Poll().status == RoomStatus::Playing) {
+      host.SolveField();
+    }
+  }
+  anna.Resume();
+  anna.WaitForSheet("race-final");
+  EXPECT_TRUE(anna.Shows("Гонка завершена. Один из игроков потерял связь."));
+  EXPECT_FALSE(Stored(anna, SessionKey));
+  WaitForIdleAccount(anna);
+  anna.WaitFor("the wallet", [&] { return anna.App().Wallet().WalletCoins() == server.WalletOf("anna").coins; });
+  EXPECT_EQ(server.WalletOf("anna").coins + server.WalletOf("vera").coins, 200);
+  EXPECT_EQ(server.WalletOf("vera").coins, 120);
+}
+
 TEST_F(RoomSeams, ADuelPausedForSecondsGoesOnWithEveryMoveCountedOnce) {
   anna.Launch();
   JoinRival(DuelType::Classic);
