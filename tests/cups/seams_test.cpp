@@ -82,6 +82,21 @@ TEST_F(CupSeams, AReplayGoesOnThroughAResizeAndLeavesNothingBehind) {
   EXPECT_EQ(TimesHeard("CupHit"), 1);
 }
 
+TEST_F(CupSeams, AFightSignedOutOfInTheMiddleTakesTheOrderAfterSigningIn) {
+  MeetRival();
+  App().Account().Logout();
+  anna.WaitFor("the home screen", [&] { return App().IsSolo() && !App().gameVisible; });
+  anna.SignIn("anna", ServerRig::Password);
+  EnterCup();
+  WaitForNode("CupArena");
+  GiveOrder({"Удар"});
+  SkipToReveal();
+  WaitForNode("DamagePopup");
+  WatchReveal();
+  EXPECT_EQ(anna.TextOf("CupFoeHud"), "rival14 · 120/150");
+  ExpectCoinsAccountedFor(server, App(), "anna");
+}
+
 TEST_F(StormSeams, MovesOnTheirWayWhenThePlayerSignsOutCountOnceAfterSigningIn) {
   StartOn(StormPath::Safe);
   anna.network.FailNext("/api/storm/", Fault::Delay(3));

@@ -270,5 +270,24 @@ TEST_F(RoomSeams, APaidEntryAnsweredAfterASignOutWaitsForItsOwnerAndIsChargedOnc
   EXPECT_EQ(server.WalletOf(account.username).coins, 100);
 }
 
+TEST_F(RoomSeams, AnInvitationInTheMiddleOfAPracticeRaceEndsItForTheRoom) {
+  anna.Launch();
+  anna.App().Modes().OpenRaceChoices();
+  anna.PressText("Тренировка");
+  anna.PressText("Обычный");
+  anna.PressText("Начать гонку");
+  anna.WaitForText("Поле 1 из 12");
+  anna.SolveBoard();
+  anna.OpenLink(LinkTo(rival.Create(DuelType::Race).code));
+  WaitForPlay(anna);
+  EXPECT_FALSE(anna.App().IsPracticeRace());
+  EXPECT_EQ(anna.App().level.id, RoomOf(anna).currentLevel->id);
+  // Long after the practice race's time limit, only the room's own result has been shown.
+  world.Run(620);
+  EXPECT_FALSE(anna.Shows("Практика без рейтинга."));
+  EXPECT_FALSE(anna.Shows("Бот взял эту гонку"));
+  EXPECT_TRUE(anna.App().room);
+}
+
 }  // namespace
 }  // namespace Vusk::Testing
