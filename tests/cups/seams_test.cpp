@@ -97,6 +97,22 @@ TEST_F(CupSeams, AFightSignedOutOfInTheMiddleTakesTheOrderAfterSigningIn) {
   ExpectCoinsAccountedFor(server, App(), "anna");
 }
 
+TEST_F(CupSeams, AReplayLeftForTheHomeScreenIsNotTakenUpOnComingBack) {
+  MeetRival();
+  GiveOrder({"Удар"});
+  SkipToReveal();
+  WaitForNode("StrikeImpulse 0");
+  anna.Back();
+  ASSERT_FALSE(App().gameVisible);
+  world.Run(0.3);
+  EXPECT_FALSE(anna.Find("StrikeImpulse 0"));
+  EnterCup();
+  anna.WaitFor("the round's result", [&] { return anna.TextOf("CupFoeHud") == "rival14 · 120/150"; });
+  WatchReveal();
+  EXPECT_EQ(TimesHeard("CupHit"), 0);
+  EXPECT_FALSE(anna.Find("DamagePopup"));
+}
+
 TEST_F(StormSeams, MovesOnTheirWayWhenThePlayerSignsOutCountOnceAfterSigningIn) {
   StartOn(StormPath::Safe);
   anna.network.FailNext("/api/storm/", Fault::Delay(3));
