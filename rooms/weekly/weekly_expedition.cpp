@@ -7,6 +7,7 @@
 #include "app/shell/navigator.hpp"
 #include "app/shell/screen_shell.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
+#include "rooms/lobby/ranked_sheets.hpp"
 #include "rooms/lobby/room_bridge.hpp"
 #include "rooms/weekly/weekly_store.hpp"
 
@@ -98,6 +99,9 @@ Routine WeeklyExpedition::RefreshWeeklyCard() {
 }
 
 void WeeklyExpedition::StartTeamRoom() {
+  if (app.Ranked().ReturnToLiveRankedGame()) {
+    return;
+  }
   app.room.reset();
   app.mode = PlayMode::Coop;
   app.activeWeek.clear();

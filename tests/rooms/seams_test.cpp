@@ -4,6 +4,7 @@
 #include "app/shell/navigator.hpp"
 #include "player/wallet/player_wallet.hpp"
 #include "rooms/client/session/room_session_store.hpp"
+#include "rooms/lobby/room_bridge.hpp"
 #include "rooms/weekly/weekly_expedition.hpp"
 #include "tests/rooms/rooms_test.hpp"
 
@@ -287,6 +288,51 @@ TEST_F(RoomSeams, AnInvitationInTheMiddleOfAPracticeRaceEndsItForTheRoom) {
   EXPECT_FALSE(anna.Shows("Практика без рейтинга."));
   EXPECT_FALSE(anna.Shows("Бот взял эту гонку"));
   EXPECT_TRUE(anna.App().room);
+}
+
+TEST_F(RoomSeams, ALiveRankedRaceIsNotLeftUnaskedForAnotherMode) {
+  LaunchSignedIn(anna, "anna", 100);
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"a practice race",
+       [&] {
+         anna.App().Modes().OpenRaceChoices();
+         anna.PressText("Тренировка");
+         anna.PressText("Начать гонку");
+       }},
+      {"a race against a stranger",
+       [&] {
+         anna.App().Modes().OpenRaceChoices();
+         anna.PressText("С игроком");
+         anna.PressText("Встать в очередь");
+       }},
+      {"the weekly room",
+       [&] {
+         anna.App().Weekly().OpenWeekly();
+         anna.WaitForText("Собрать вместе");
+         anna.PressText("Собрать вместе");
+       }},
+  };
+  for (const auto& [way, go] : ways) {
+    SCOPED_TRACE(way);
+    RoomSeat host = FundedSeat(std::string("host") + std::to_string(&way - &ways[0].first));
+    JoinRankedRace(host);
+    anna.Back();
+    ASSERT_TRUE(anna.App().room && !anna.App().gameVisible);
+    anna.network.ForgetSent();
+    go();
+    world.Run(2);
+    EXPECT_TRUE(anna.network.Sent("/leave").empty());
+    EXPECT_EQ(host.Poll().status, RoomStatus::Playing);
+    EXPECT_TRUE(anna.App().room);
+    EXPECT_FALSE(anna.App().IsPracticeRace());
+    EXPECT_TRUE(anna.ToastText() == "Сначала заверши текущую рейтинговую игру." ||
+                anna.ToastText() == "Сначала выйди из текущей комнаты.")
+        << anna.ToastText();
+    // Leaving on purpose still works, and costs the stake.
+    anna.App().Bridge().LeaveRoom();
+    host.Poll();
+    world.Run(2);
+  }
 }
 
 }  // namespace
