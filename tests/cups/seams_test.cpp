@@ -113,6 +113,24 @@ TEST_F(CupSeams, AReplayLeftForTheHomeScreenIsNotTakenUpOnComingBack) {
   EXPECT_FALSE(anna.Find("DamagePopup"));
 }
 
+TEST_F(CupSeams, ATieBreakPausedPastItsEndLeavesNoMoveWaiting) {
+  MeetRival();
+  hall.StartTieBreakOf(player);
+  WaitForNode("CupTieField");
+  anna.network.FailNext("/order", Fault::Delay(2));
+  anna.MakeMove();
+  anna.MakeMove();
+  anna.Pause();
+  anna.Resize(720, 1600);
+  world.Run(120);
+  anna.Resume();
+  anna.WaitFor("the end of the tie-break",
+               [&] { return Queued() == 0 && !App().Featured().FeaturedPending() && !App().CanPlay(); });
+  anna.WaitFor("the match's result", [&] { return anna.Shows("Победитель: "); });
+  EXPECT_LE(hall.Self(player).tieMoves, 2);
+  ExpectCoinsAccountedFor(server, App(), "anna");
+}
+
 TEST_F(StormSeams, MovesOnTheirWayWhenThePlayerSignsOutCountOnceAfterSigningIn) {
   StartOn(StormPath::Safe);
   anna.network.FailNext("/api/storm/", Fault::Delay(3));
@@ -171,6 +189,30 @@ TEST_F(StormSeams, ARunLeftForAnInvitationGoesOnWhereItWasLeft) {
   WaitForConfirmation();
   EXPECT_EQ(ServedRun().moves, 2);
   ExpectCoinsAccountedFor(server, App(), "anna");
+}
+
+TEST_F(StormSeams, AGustPausedInItsFlashEndsItAndIsNotReplayed) {
+  StartOn(StormPath::Hard);
+  for (int left = Storm()->pressureLimit; left > 1; --left) {
+    anna.MakeMove();
+    WaitForConfirmation();
+    anna.Press("Action Отмена −2с");
+    WaitForConfirmation();
+  }
+  anna.MakeMove();
+  WaitForNode("StormGustFlash");
+  anna.Pause();
+  anna.Resize(360, 640);
+  world.Run(5);
+  anna.Resume();
+  world.Frames(3);
+  EXPECT_FALSE(anna.Find("StormGustFlash"));
+  WaitForConfirmation();
+  world.Run(1);
+  EXPECT_FALSE(anna.Find("StormGustFlash"));
+  EXPECT_EQ(anna.Find("Board")->Position(), Vec2());
+  EXPECT_EQ(TimesHeard("StormGust"), 1);
+  EXPECT_TRUE(App().CanPlay());
 }
 
 }  // namespace

@@ -207,6 +207,27 @@ TEST_F(RoomSeams, ACoopRoomWaitsThroughAPartnersPauseAndIsPlayedToItsEnd) {
   EXPECT_FALSE(Stored(boris, SessionKey));
 }
 
+TEST_F(RoomSeams, ACoopRoomSignedOutOfClosesForThePartnerWithNothingLeftBusy) {
+  LaunchSignedIn(anna, "anna");
+  boris.Launch();
+  anna.App().Weekly().OpenWeekly();
+  anna.WaitForText("Собрать вместе");
+  anna.PressText("Собрать вместе");
+  WaitForStatus(anna, RoomStatus::Waiting);
+  boris.OpenLink(LinkTo(RoomOf(anna).code));
+  WaitForPlay(anna);
+
+  anna.App().Account().Logout();
+  anna.WaitFor("the home screen", [&] { return !anna.App().room && !anna.App().gameVisible; });
+  boris.WaitFor("the room to end", [&] { return !boris.App().room || IsFinalSnapshot(RoomOf(boris)); });
+  EXPECT_FALSE(boris.App().networkBusy);
+  EXPECT_FALSE(boris.App().CanPlay());
+  boris.Back();
+  boris.Back();
+  EXPECT_FALSE(boris.App().room);
+  EXPECT_FALSE(Stored(boris, SessionKey));
+}
+
 TEST_F(RoomSeams, APracticeRaceIsOverForGoodWhenThePlayerSignsOutDuringItOrItsPreparation) {
   LaunchSignedIn(anna, "anna");
   const auto start = [&] {
