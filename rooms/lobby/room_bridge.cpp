@@ -11,6 +11,7 @@
 #include "app/shell/navigator.hpp"
 #include "app/shell/screen_shell.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
+#include "player/saves/run_journal.hpp"
 #include "rooms/lobby/room_panel.hpp"
 #include "rooms/lobby/room_texts.hpp"
 #include "rooms/race/practice_race.hpp"
@@ -108,8 +109,11 @@ bool RoomBridge::ShowsFieldOf(const RoomSnapshot& snapshot) const {
 }
 
 void RoomBridge::AdoptRoom(const RoomSnapshot& snapshot) {
+  // A link or an invitation may bring a room in the middle of a practice race or a solo board.
   if (app.IsPracticeRace()) {
-    app.Practice().StopPracticeRace();  // A link may bring a room in the middle of one.
+    app.Practice().StopPracticeRace();
+  } else if (app.IsSolo() && app.gameVisible) {
+    app.Runs().CancelCloudRun();
   }
   app.room = snapshot;
   app.mode = RoomPlayMode(snapshot.mode);

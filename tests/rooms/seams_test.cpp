@@ -129,6 +129,32 @@ TEST_F(RoomSeams, SigningOutOfARankedRaceGivesItUpAndEveryCoinIsAccountedFor) {
   EXPECT_FALSE(anna.App().room);
 }
 
+TEST_F(RoomSeams, ABoardLeftForAnInvitationAfterAMoveBreaksTheGuestsStreak) {
+  anna.Launch();
+  anna.OpenLevel(1);
+  anna.SolveBoard();
+  anna.WaitForSheet("solo");
+  const auto streak = [&] { return anna.App().progress.Data().dailyQuests.perfectStreak; };
+  ASSERT_EQ(streak(), 1);
+  anna.OpenLevel(30);
+  anna.MakeMove();
+  anna.OpenLink(LinkTo(rival.Create(DuelType::Classic).code));
+  WaitForPlay(anna);
+  EXPECT_EQ(streak(), 0);
+}
+
+TEST_F(RoomSeams, ABoardLeftForAnInvitationEndsItsVerifiedRun) {
+  server.ClearCampaign(LaunchSignedIn(anna, "anna"), 29);
+  anna.App().Account().Refresh();
+  WaitForIdleAccount(anna);
+  anna.OpenLevel(30);
+  anna.MakeMove();
+  anna.WaitFor("the verified run", [&] { return anna.App().Account().ActiveRun() != nullptr; });
+  anna.OpenLink(LinkTo(rival.Create(DuelType::Classic).code));
+  WaitForPlay(anna);
+  EXPECT_FALSE(anna.App().Account().ActiveRun());
+}
+
 TEST_F(RoomSeams, ADuelLeftForTheCampaignAndANotificationIsTakenUpAgainByItsLink) {
   LaunchSignedIn(anna, "anna");
   JoinRival(DuelType::Classic);
