@@ -136,11 +136,25 @@ TEST_F(RoomSeams, ABoardLeftForAnInvitationAfterAMoveBreaksTheGuestsStreak) {
   anna.WaitForSheet("solo");
   const auto streak = [&] { return anna.App().progress.Data().dailyQuests.perfectStreak; };
   ASSERT_EQ(streak(), 1);
-  anna.OpenLevel(30);
-  anna.MakeMove();
-  anna.OpenLink(LinkTo(rival.Create(DuelType::Classic).code));
-  WaitForPlay(anna);
-  EXPECT_EQ(streak(), 0);
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"a link", [&] { anna.OpenLink(LinkTo(rival.Create(DuelType::Classic).code)); }},
+      {"the weekly team room",
+       [&] {
+         anna.App().Weekly().OpenWeekly();
+         anna.WaitForText("Собрать вместе");
+         anna.PressText("Собрать вместе");
+       }},
+  };
+  for (const auto& [way, leave] : ways) {
+    anna.App().progress.Data().dailyQuests.perfectStreak = 1;
+    anna.OpenLevel(30);
+    anna.MakeMove();
+    leave();
+    WaitForQuiet(anna);
+    EXPECT_TRUE(anna.App().room) << way;
+    EXPECT_EQ(streak(), 0) << way;
+    anna.App().Bridge().LeaveRoom();
+  }
 }
 
 TEST_F(RoomSeams, ABoardLeftForAnInvitationEndsItsVerifiedRun) {
