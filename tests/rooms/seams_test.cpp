@@ -4,6 +4,7 @@
 #include "app/shell/navigator.hpp"
 #include "player/wallet/player_wallet.hpp"
 #include "rooms/client/session/room_session_store.hpp"
+#include "rooms/lobby/matchmaking_sheet.hpp"
 #include "rooms/lobby/room_bridge.hpp"
 #include "rooms/weekly/weekly_expedition.hpp"
 #include "tests/rooms/rooms_test.hpp"
@@ -215,6 +216,28 @@ TEST_F(RoomSeams, SigningOutDuringARankedSearchCancelsItAndChargesNothing) {
   WaitForIdleAccount(anna);
   EXPECT_FALSE(anna.App().room || anna.App().Rooms().IsMatchmaking());
   EXPECT_EQ(anna.App().Wallet().WalletCoins(), 100);
+}
+
+TEST_F(RoomSeams, ASearchEndedByAPauseLeavesItsSheetReadyForTheNext) {
+  const TestPlayer account = LaunchSignedIn(anna, "anna");
+  anna.App().Matchmaking().OpenQuickRace();
+  world.Frames();
+  anna.PressText("Встать в очередь");
+  anna.WaitForText("Можно отменить поиск в любой момент.");
+  anna.Pause();
+  world.Run(120);
+  anna.Resume();
+  anna.Resize(720, 1280);
+  anna.WaitFor("the cancellation", [&] {
+    return !anna.App().Rooms().IsMatchmaking() && !anna.App().Rooms().HasPendingMatchmakingCancellation();
+  });
+  EXPECT_EQ(Read<Networking::MatchEnvelope>(server.Get("/api/matchmaking", account.token)).matchmaking.value().status,
+            "idle");
+  ASSERT_EQ(anna.SheetKind(), "matchmaking");
+  EXPECT_TRUE(anna.Enabled("Button Встать в очередь"));
+  anna.PressText("Встать в очередь");
+  anna.WaitForText("Можно отменить поиск в любой момент.");
+  anna.PressText("Отмена");
 }
 
 TEST_F(RoomSeams, ACoopRoomWaitsThroughAPartnersPauseAndIsPlayedToItsEnd) {
