@@ -240,6 +240,31 @@ TEST_F(RoomSeams, ASearchEndedByAPauseLeavesItsSheetReadyForTheNext) {
   anna.PressText("Отмена");
 }
 
+TEST_F(RoomSeams, ASearchWhoseWindowIsClosedIsCancelledAtTheNextStart) {
+  const TestPlayer account = LaunchSignedIn(anna, "anna", 100);
+  OpenRankedConnection(anna, DuelType::Race);
+  anna.PressText("Общая очередь · найти соперника");
+  anna.PressText("Найти · взнос 20 монет");
+  anna.PressText(PayCaption);
+  anna.WaitForText("Без соперника списания нет.");
+  anna.network.unplugged = true;
+  anna.Close();
+  anna.network.unplugged = false;
+  const auto status = [&] {
+    return Read<Networking::MatchEnvelope>(server.Get("/api/matchmaking", account.token)).matchmaking.value().status;
+  };
+  ASSERT_NE(status(), "idle");
+
+  anna.Launch();
+  anna.WaitFor("the cancellation", [&] { return status() == "idle"; });
+  WaitForIdleAccount(anna);
+  anna.WaitFor("a free queue", [&] { return !anna.App().Rooms().HasPendingMatchmakingCancellation(); });
+  LaunchSignedIn(boris, "boris", 100);
+  world.Run(5);
+  EXPECT_FALSE(boris.App().room);
+  EXPECT_EQ(server.WalletOf("anna").coins, 100);
+}
+
 TEST_F(RoomSeams, ACoopRoomWaitsThroughAPartnersPauseAndIsPlayedToItsEnd) {
   anna.Launch();
   boris.Launch();
