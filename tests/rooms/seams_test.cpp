@@ -265,7 +265,7 @@ TEST_F(RoomSeams, ASearchWhoseWindowIsClosedIsCancelledAtTheNextStart) {
   EXPECT_EQ(server.WalletOf("anna").coins, 100);
 }
 
-TEST_F(RoomSeams, ACoopRoomWaitsThroughAPartnersPauseAndIsPlayedToItsEnd) {
+TEST_F(RoomSeams, ACoopRoomWaitsThroughAPauseAndARestartAndIsPlayedToItsEnd) {
   anna.Launch();
   boris.Launch();
   anna.App().Weekly().OpenWeekly();
@@ -279,6 +279,10 @@ TEST_F(RoomSeams, ACoopRoomWaitsThroughAPartnersPauseAndIsPlayedToItsEnd) {
   boris.Resize(720, 1280);
   world.Run(40);
   boris.Resume();
+  // Anna's game dies and comes back into the room.
+  anna.Kill();
+  anna.Launch();
+  WaitForStatus(anna, RoomStatus::Playing);
   world.frameSeconds = 0.2;
   const auto over = [&] { return RoomOf(anna).status == RoomStatus::Finished; };
   while (!over()) {
@@ -290,9 +294,11 @@ TEST_F(RoomSeams, ACoopRoomWaitsThroughAPartnersPauseAndIsPlayedToItsEnd) {
              (over() || anna.App().CanPlay() || boris.App().CanPlay());
     });
   }
-  boris.WaitForSheet("room-final");
-  EXPECT_TRUE(boris.Shows("На одной волне!"));
-  EXPECT_FALSE(Stored(boris, SessionKey));
+  for (GamePhone* phone : {&anna, &boris}) {
+    phone->WaitForSheet("room-final");
+    EXPECT_TRUE(phone->Shows("На одной волне!"));
+    EXPECT_FALSE(Stored(*phone, SessionKey));
+  }
 }
 
 TEST_F(RoomSeams, ACoopRoomSignedOutOfClosesForThePartnerWithNothingLeftBusy) {
