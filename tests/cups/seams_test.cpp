@@ -131,6 +131,21 @@ TEST_F(CupSeams, ATieBreakPausedPastItsEndLeavesNoMoveWaiting) {
   ExpectCoinsAccountedFor(server, App(), "anna");
 }
 
+TEST_F(CupSeams, AReplayCutShortByACrashIsNotTakenUpAfterTheRestart) {
+  MeetRival();
+  GiveOrder({"Удар"});
+  SkipToReveal();
+  WaitForNode("StrikeImpulse 0");
+  CrashAndRestart();
+  anna.audio.played.clear();
+  EnterCup();
+  anna.WaitFor("the round's result", [&] { return anna.TextOf("CupFoeHud") == "rival14 · 120/150"; });
+  WatchReveal();
+  EXPECT_EQ(TimesHeard("CupHit"), 0);
+  EXPECT_FALSE(anna.Find("DamagePopup"));
+  EXPECT_TRUE(anna.Find("CupArena"));
+}
+
 TEST_F(StormSeams, MovesOnTheirWayWhenThePlayerSignsOutCountOnceAfterSigningIn) {
   StartOn(StormPath::Safe);
   anna.network.FailNext("/api/storm/", Fault::Delay(3));
