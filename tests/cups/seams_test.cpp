@@ -146,6 +146,24 @@ TEST_F(CupSeams, AReplayCutShortByACrashIsNotTakenUpAfterTheRestart) {
   EXPECT_TRUE(anna.Find("CupArena"));
 }
 
+TEST_F(CupSeams, TieBreakMovesOnTheirWayStayOnTheBoardThroughAResize) {
+  MeetRival();
+  hall.StartTieBreakOf(player);
+  WaitForNode("CupTieField");
+  anna.network.FailNext("/order", Fault::Delay(2));
+  anna.MakeMove();
+  anna.MakeMove();
+  const Core::BoardState shown = App().state;
+  anna.Resize(360, 640);
+  EXPECT_EQ(App().state, shown);
+  EXPECT_EQ(App().moves, 2);
+  anna.Resize(1080, 2400);
+  WaitForConfirmation();
+  EXPECT_EQ(hall.Self(player).tieMoves, 2);
+  EXPECT_EQ(hall.Self(player).tieBoard, shown);
+  EXPECT_EQ(App().state, shown);
+}
+
 TEST_F(StormSeams, MovesOnTheirWayWhenThePlayerSignsOutCountOnceAfterSigningIn) {
   StartOn(StormPath::Safe);
   anna.network.FailNext("/api/storm/", Fault::Delay(3));
