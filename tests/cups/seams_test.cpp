@@ -1,4 +1,6 @@
 // A cup or a storm run left in the middle: paused, resized, signed out of, or left for a room and come back to.
+#include "account/wire/matchmaking.hpp"
+#include "player/inbox/notification_inbox.hpp"
 #include "rooms/client/room_client.hpp"
 #include "server/wallet/ledger.hpp"
 #include "tests/cups/featured_test.hpp"
@@ -162,6 +164,23 @@ TEST_F(CupSeams, TieBreakMovesOnTheirWayStayOnTheBoardThroughAResize) {
   EXPECT_EQ(hall.Self(player).tieMoves, 2);
   EXPECT_EQ(hall.Self(player).tieBoard, shown);
   EXPECT_EQ(App().state, shown);
+}
+
+TEST_F(StormSeams, AnInvitationFromTheInboxTakesTheRunsMovesAlongOnce) {
+  StartOn(StormPath::Safe);
+  RoomSeat host{server, server.Register("boris")};
+  host.Create("classic");
+  Read<InviteReply>(
+      server.Post(host.Path("/invite"), InviteBody{host.roomToken, "anna", server.NewId()}, host.player.token));
+  anna.network.FailNext("/api/storm/", Fault::Delay(2));
+  anna.MakeMove();
+  App().Inbox().OpenNotifications();
+  anna.WaitForText("Принять приглашение");
+  anna.PressText("Принять приглашение");
+  anna.WaitFor("the friend's room", [&] { return App().room && App().room->code == host.code; });
+  WaitForConfirmation();
+  EXPECT_EQ(ServedRun().moves, 1);
+  EXPECT_FALSE(App().IsStorm());
 }
 
 TEST_F(StormSeams, MovesOnTheirWayWhenThePlayerSignsOutCountOnceAfterSigningIn) {
