@@ -130,7 +130,7 @@ TEST_F(RoomSeams, SigningOutOfARankedRaceGivesItUpAndEveryCoinIsAccountedFor) {
   EXPECT_FALSE(anna.App().room);
 }
 
-TEST_F(RoomSeams, ABoardLeftForAnInvitationAfterAMoveBreaksTheGuestsStreak) {
+TEST_F(RoomSeams, ABoardLeftForARoomAfterAMoveBreaksTheGuestsStreak) {
   anna.Launch();
   anna.OpenLevel(1);
   anna.SolveBoard();
@@ -170,7 +170,7 @@ TEST_F(RoomSeams, ABoardLeftForAnInvitationEndsItsVerifiedRun) {
   EXPECT_FALSE(anna.App().Account().ActiveRun());
 }
 
-TEST_F(RoomSeams, ADuelLeftForTheCampaignAndANotificationIsTakenUpAgainByItsLink) {
+TEST_F(RoomSeams, ADuelLeftForTheCampaignAndAPauseIsTakenUpAgainByItsLink) {
   LaunchSignedIn(anna, "anna");
   JoinRival(DuelType::Classic);
   anna.App().Navigation().LoadCampaign(1);
