@@ -30,15 +30,21 @@ void RankedSheets::OpenRankedModes() {
   } else if (app.Rooms().IsMatchmaking()) {
     app.Matchmaking().OpenQuickRace();
     Toast("Сначала отмени текущий поиск.");
-  } else if (app.room && IsLiveRanked(*app.room)) {
-    if (app.mode != PlayMode::Duel) {
-      app.Navigation().SetMode(PlayMode::Duel);  // In any other mode the lobby would offer a new room instead.
-    }
-    app.Modes().OpenRoomLobby();
-    Toast("Сначала заверши текущую рейтинговую игру.");
-  } else {
+  } else if (!ReturnToLiveRankedGame()) {
     BuildRankedModes();
   }
+}
+
+bool RankedSheets::ReturnToLiveRankedGame() {
+  if (!app.room || !IsLiveRanked(*app.room)) {
+    return false;
+  }
+  if (app.mode != PlayMode::Duel) {
+    app.Navigation().SetMode(PlayMode::Duel);  // In any other mode the lobby would offer a new room instead.
+  }
+  app.Modes().OpenRoomLobby();
+  Toast("Сначала заверши текущую рейтинговую игру.");
+  return true;
 }
 
 void RankedSheets::BuildRankedModes() {

@@ -12,6 +12,9 @@ class RankedSheets : public Controller {
   using Controller::Controller;
 
   void OpenRankedModes();
+  /// A ranked game that has not ended is left only from its own lobby, since leaving it costs the game and its stake:
+  /// while one is held this shows its lobby instead, says why, and is true.
+  bool ReturnToLiveRankedGame();
   /// The choice between a room of one's own and the common queue.
   void OpenRankedConnection(const std::string& duelType);
   void CreateRankedRoom(const std::string& duelType);

@@ -109,10 +109,11 @@ bool RoomBridge::ShowsFieldOf(const RoomSnapshot& snapshot) const {
 }
 
 void RoomBridge::AdoptRoom(const RoomSnapshot& snapshot) {
+  // A link or an invitation may bring a room in the middle of a practice race or a solo board.
   if (app.IsPracticeRace()) {
-    app.Practice().StopPracticeRace();  // A link may bring a room in the middle of one.
-  } else if (app.IsSolo()) {
-    app.Runs().CancelCloudRun();  // Or in the middle of a solo board, which is then given up as going home does.
+    app.Practice().StopPracticeRace();
+  } else if (app.IsSolo() && app.gameVisible) {
+    app.Runs().CancelCloudRun();
   }
   app.room = snapshot;
   app.mode = RoomPlayMode(snapshot.mode);

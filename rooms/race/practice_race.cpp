@@ -10,6 +10,7 @@
 #include "base/date.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
 #include "player/saves/run_journal.hpp"
+#include "rooms/lobby/ranked_sheets.hpp"
 #include "rooms/race/race_history.hpp"
 #include "rooms/race/race_hud.hpp"
 
@@ -49,6 +50,9 @@ const char* ResultTitle(RaceVerdict verdict) {
 }  // namespace
 
 void PracticeRace::StartPracticeRace() {
+  if (app.Ranked().ReturnToLiveRankedGame()) {
+    return;
+  }
   app.Runs().CancelCloudRun();
   app.DropRoom();
   race.reset();

@@ -7,6 +7,8 @@
 #include "app/shell/navigator.hpp"
 #include "app/shell/screen_shell.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
+#include "player/saves/run_journal.hpp"
+#include "rooms/lobby/ranked_sheets.hpp"
 #include "rooms/lobby/room_bridge.hpp"
 #include "rooms/weekly/weekly_store.hpp"
 
@@ -98,6 +100,13 @@ Routine WeeklyExpedition::RefreshWeeklyCard() {
 }
 
 void WeeklyExpedition::StartTeamRoom() {
+  if (app.Ranked().ReturnToLiveRankedGame()) {
+    return;
+  }
+  // The weekly sheet may have been opened over a solo board in the middle of an attempt.
+  if (app.IsSolo() && app.gameVisible) {
+    app.Runs().CancelCloudRun();
+  }
   app.room.reset();
   app.mode = PlayMode::Coop;
   app.activeWeek.clear();

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "server/wallet/ledger.hpp"
 #include "tests/game_rig/game_phone.hpp"
 #include "tests/server_rig/world_server.hpp"
 
 namespace Vusk::Testing {
 
-/// A phone stays off until it is launched. An error in any log fails the test.
+/// A phone stays off until it is launched. An error in any log, or a coin that the server cannot account for, fails the
+/// test.
 class OnlineGameTest : public testing::Test {
  protected:
   explicit OnlineGameTest(Server::Options options = {}) : server(world, std::move(options)) {}
@@ -16,6 +18,10 @@ class OnlineGameTest : public testing::Test {
   void TearDown() override {
     for (const RecordedLog* log : {&server.log, &anna.log, &boris.log}) {
       EXPECT_EQ(log->errors, std::vector<std::string>());
+    }
+    if (server.Running()) {
+      const Server::LedgerTotals coins = server.Coins();
+      EXPECT_EQ(coins.issued, coins.withPlayers + coins.inEscrow);
     }
   }
 

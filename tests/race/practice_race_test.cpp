@@ -199,6 +199,21 @@ TEST_F(PracticeRaceTest, GoingHomeDropsTheGenerationButClosingItsSheetDoesNot) {
   phone.WaitForText("Поле 1 из 12");
 }
 
+TEST_F(PracticeRaceTest, APauseAndAResizeDuringThePreparationShowTheFirstFieldAfterIt) {
+  phone.pool.held = true;
+  PressStart("Обычный");
+  phone.Resize(720, 1280);
+  phone.Pause();
+  world.Run(120);
+  phone.pool.held = false;
+  world.Run(1);
+  phone.Resume();
+  phone.Resize(360, 800);
+  phone.WaitForText("Поле 1 из 12");
+  EXPECT_EQ(phone.SheetKind(), "");
+  EXPECT_EQ(phone.TextOf("RaceClock"), "10:00");
+}
+
 TEST_F(PracticeRaceTest, TheTrackShowsSolvedCurrentAndUnreachedFieldsAlsoAfterAResize) {
   StartRace();
   SolveFields(2);
