@@ -11,6 +11,7 @@
 namespace Vusk::UI {
 
 void RunJournal::BeginCloudRun() {
+  localBoard = !app.CloudPlay();
   BeginGuestJournal();
   if (app.CloudPlay() && app.IsSolo() && app.gameVisible) {
     app.Account().BeginRun(app.level, app.dailyDate, app.activeWeek);
@@ -100,7 +101,7 @@ void RunJournal::BeginGuestJournal() {
 }
 
 bool RunJournal::IsLocalLevel() const {
-  return !app.CloudPlay() && app.IsSolo() && app.dailyDate.empty() && app.activeWeek.empty();
+  return localBoard && app.IsSolo() && app.dailyDate.empty() && app.activeWeek.empty();
 }
 
 }  // namespace Vusk::UI

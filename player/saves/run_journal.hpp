@@ -40,6 +40,10 @@ class RunJournal : public Controller {
   /// Whether the board is a campaign or expedition level played alone on the local path.
   [[nodiscard]] bool IsLocalLevel() const;
 
+  /// Whether the board was loaded on the local path. A sign-in or sign-out gives the board up when the account has
+  /// already changed, so the path is the one the board was played on, not the one in force.
+  bool localBoard = true;
+
   /// Absent while no guest journal is open. It stops one action past the limit, which marks it as too long.
   std::optional<std::vector<Core::GuestAction>> guestActions;
 };

@@ -74,6 +74,7 @@ void SaveSwitcher::SwitchCloudPractice() {
   if (!app.HasAccount()) {
     return;
   }
+  GiveUpBoard();
   app.progress.Save();
   UseAccountSave(*app.Account().Account(), Theme::Default);
   if (const AccountProgression* progression = app.Account().Progression()) {
@@ -100,6 +101,7 @@ bool SaveSwitcher::ExpeditionAvailable(const Core::ExpeditionGroup& group) const
 }
 
 void SaveSwitcher::OnAccountSignedIn(const AccountIdentity& identity, const AccountProgression& progression) {
+  GiveUpBoard();  // A sign-in begun earlier may land on a guest's board.
   app.progress.Save();
   app.DropRoom();
   UseAccountSave(identity, Theme::Carry);
@@ -113,6 +115,7 @@ void SaveSwitcher::OnAccountSignedIn(const AccountIdentity& identity, const Acco
 }
 
 void SaveSwitcher::OnAccountSignedOut() {
+  GiveUpBoard();
   app.progress.Save();
   app.DropRoom();
   app.localPractice = false;
@@ -140,6 +143,12 @@ void SaveSwitcher::FollowUpRegistration() {
                                      "Старое сохранение не содержит журналов ходов. Продолжай локальную практику; "
                                      "облачные рекорды появятся после проверки новых решений.",
                                      [this] { app.AccountScreen().OpenAccount(); });
+  }
+}
+
+void SaveSwitcher::GiveUpBoard() {
+  if (app.gameVisible && app.IsSolo()) {
+    app.Runs().CancelCloudRun();
   }
 }
 

@@ -46,6 +46,8 @@ class SaveSwitcher : public Controller {
   void OnAccountSignedOut();
   void OnCloudVerified(const Networking::AccountProgression& progression);
   void FollowUpRegistration();
+  /// Gives up a solo board in play as leaving it does, while the save it was played on is still in use.
+  void GiveUpBoard();
 
   /// A save that starts afresh takes over the settings of the one being left.
   void UseAccountSave(const Networking::AccountIdentity& identity, Theme theme);

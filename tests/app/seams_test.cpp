@@ -10,6 +10,7 @@
 #include "app/shell/daily_launcher.hpp"
 #include "app/shell/navigator.hpp"
 #include "core/economy/economy_state.hpp"
+#include "player/saves/save_switcher.hpp"
 #include "rooms/client/room_client.hpp"
 #include "rooms/race/practice_race.hpp"
 #include "tests/game_rig/game_test.hpp"
@@ -283,6 +284,63 @@ TEST_F(OnlineSeams, ADailyTaskThatNeverComesFreesTheScreenAfterAPauseAndAResize)
   anna.Press("HomeDaily");
   anna.WaitFor("the daily board", [&] { return app.gameVisible && !app.dailyDate.empty(); });
   EXPECT_TRUE(app.CanPlay());
+}
+
+TEST_F(OnlineSeams, ASwitchOfSaveThatLandsOnABoardGivesItUpOnTheSaveItWasPlayedOn) {
+  server.Register("anna");
+  UI::VuskApp& app = anna.Launch();
+  Networking::AccountClient& account = app.Account();
+  const auto streak = [&] { return app.LoadGuestSave().Data().dailyQuests.perfectStreak; };
+  const auto startStreak = [&] {
+    anna.OpenLevel(1);
+    anna.SolveBoard();
+  };
+  const struct {
+    const char* what;
+    std::function<void()> prepare;
+    std::function<void()> land;
+    int streakAfter;
+  } switches[] = {
+      {"a sign-in begun before the board",
+       [&] {
+         startStreak();
+         anna.network.FailNext("/api/auth/login", Fault::Delay(10));
+         account.Login("anna", ServerRig::Password);
+       },
+       [&] { anna.WaitFor("the sign-in", [&] { return account.IsSignedIn() && !account.Busy(); }); }, 0},
+      {"a sign-out in local practice",
+       [&] {
+         app.Saves().SwitchGuestPractice();
+         startStreak();
+       },
+       [&] { EndSession(); }, 0},
+      {"a return to the cloud path",
+       [&] {
+         anna.SignIn("anna", ServerRig::Password);
+         app.Saves().SwitchGuestPractice();
+         startStreak();
+       },
+       [&] { app.Saves().SwitchCloudPractice(); }, 0},
+      {"a sign-out on the cloud path",
+       [&] {
+         app.Saves().SwitchGuestPractice();
+         startStreak();
+         app.Saves().SwitchCloudPractice();
+       },
+       [&] { EndSession(); }, 1},
+  };
+  for (const auto& [what, prepare, land, streakAfter] : switches) {
+    SCOPED_TRACE(what);
+    prepare();
+    const bool signedIn = app.HasAccount();
+    anna.OpenLevel(30);
+    anna.MakeMove();
+    ASSERT_EQ(streak(), 1);
+    ASSERT_EQ(app.HasAccount(), signedIn) << "the switch must land on the board";
+    land();
+    EXPECT_FALSE(app.gameVisible);
+    EXPECT_EQ(streak(), streakAfter) << "a board left unfinished on the local path counts as given up, and only there";
+  }
 }
 
 }  // namespace
