@@ -42,12 +42,13 @@ Renderer::Renderer() {
   DescribeAttribute(ShaderProgram::Position, 2, offsetof(DrawVertex, position));
   DescribeAttribute(ShaderProgram::Uv, 2, offsetof(DrawVertex, uv));
   DescribeAttribute(ShaderProgram::Tint, 4, offsetof(DrawVertex, color));
-  glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void Renderer::Draw(const DrawList& frame, const RenderTarget& target) {
   target.Begin();
+  glBindVertexArray(layout.Id());  // Resolving samples binds its own and turns blending off.
+  glEnable(GL_BLEND);
   glClearColor(Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
   glClear(GL_COLOR_BUFFER_BIT);
   if (frame.screenSize.x > 0 && frame.screenSize.y > 0) {
@@ -57,7 +58,7 @@ void Renderer::Draw(const DrawList& frame, const RenderTarget& target) {
 }
 
 std::string Renderer::RenderPng(const DrawList& frame, int width, int height) {
-  const RenderTarget target(width, height);
+  const RenderTarget target(resolver, width, height);
   Draw(frame, target);
   return EncodePng(Texture("Capture", width, height, PixelFormat::Rgba, target.ReadPixels()));
 }

@@ -17,12 +17,15 @@ class Renderer {
   /// Stretches the frame's screen over the whole target.
   void Draw(const DrawList& frame, const RenderTarget& target);
   std::string RenderPng(const DrawList& frame, int width, int height);
+  /// For the targets that this renderer draws into.
+  [[nodiscard]] const SampleResolver& Resolver() const { return resolver; }
 
  private:
   void DrawBatches(const DrawList& frame, Vec2 targetSize);
 
   ShaderProgram colourProgram{ShaderProgram::Fill::Colour};
   ShaderProgram textureProgram{ShaderProgram::Fill::Texture};
+  SampleResolver resolver;
   GlVertexArray layout;
   GlBuffer vertices;
   GlBuffer indices;

@@ -6,6 +6,9 @@
 
 namespace Vusk {
 
+/// Compiles the two shaders and links them into the program. Throws std::runtime_error with the driver's message.
+void LinkShaders(GLuint program, const char* vertexSource, const char* fragmentSource);
+
 class ShaderProgram {
  public:
   enum class Fill { Colour, Texture };
@@ -20,8 +23,6 @@ class ShaderProgram {
   void Use(Vec2 screenSize) const;
 
  private:
-  void Attach(GLenum stage, const char* source) const;
-
   GLuint id = glCreateProgram();
   GLint screenSizeUniform = -1;
 };

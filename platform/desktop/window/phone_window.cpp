@@ -87,7 +87,7 @@ void PhoneWindow::Present(const DrawList& frame) {
     SDL_ShowWindow(window.Get());
   }
   if (!target || target->Size() != frame.screenSize) {
-    target.emplace(static_cast<int>(frame.screenSize.x), static_cast<int>(frame.screenSize.y));
+    target.emplace(renderer.Resolver(), static_cast<int>(frame.screenSize.x), static_cast<int>(frame.screenSize.y));
   }
   if (shown.Changed(frame)) {
     renderer.Draw(frame, *target);
