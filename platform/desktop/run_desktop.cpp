@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "platform/desktop/audio/sdl_audio.hpp"
 #include "platform/desktop/http/curl_http.hpp"
@@ -57,7 +58,7 @@ void RunFrames(Host& host, PhoneWindow& window, const SingleInstance& instance, 
   }
 }
 
-int Run(const LaunchArguments& arguments, const HostSetup& setup, Log& log) {
+int Run(const LaunchArguments& arguments, const DesktopGame& game, Log& log) {
   DesktopDevice device;
   DiskFiles files;
   const std::string dataFolder = DataFolder(device);
@@ -66,6 +67,11 @@ int Run(const LaunchArguments& arguments, const HostSetup& setup, Log& log) {
   if (!instance.IsFirst()) {
     log.Info("VUSK is already running; its window takes over.");
     return EXIT_SUCCESS;
+  }
+
+  FolderResources resources(log);
+  if (game.prepare) {
+    game.prepare(resources);
   }
 
   const BuildSettings build = BuildSettings::For(device);
@@ -83,11 +89,10 @@ int Run(const LaunchArguments& arguments, const HostSetup& setup, Log& log) {
   SystemRandom random;
   SecretService vault;
   DesktopKeyStore keyStore(vault, files, dataFolder);
-  FolderResources resources(log);
 
   Host host({clock, random, files, log, http, audio, device, window, keyStore, resources, pool, build, dataFolder},
             arguments);
-  setup(host);
+  game.setup(host);
   RunFrames(host, window, instance, pace);
   host.SetPaused(true);
   return host.ExitCode().value_or(EXIT_SUCCESS);
@@ -95,12 +100,15 @@ int Run(const LaunchArguments& arguments, const HostSetup& setup, Log& log) {
 
 }  // namespace
 
-int RunDesktop(int argc, char** argv, const HostSetup& setup) {
+int RunDesktop(int argc, char** argv, const DesktopGame& game) {
   std::signal(SIGPIPE, SIG_IGN);
+  // Each thread would otherwise get a memory pool of its own, which keeps what the thread has freed for that thread
+  // alone: a document parsed while the window opens would stay resident. The game's threads allocate little.
+  mallopt(M_ARENA_MAX, 1);
   Log log;
   const Subscription console = log.Written.Subscribe(PrintToConsole);
   try {
-    return Run(LaunchArguments({argv + std::min(argc, 1), argv + argc}), setup, log);
+    return Run(LaunchArguments({argv + std::min(argc, 1), argv + argc}), game, log);
   } catch (const std::exception& error) {
     log.Error(fmt::format("VUSK cannot start: {}", error.what()));
     return EXIT_FAILURE;
