@@ -68,11 +68,9 @@ void Renderer::DrawBatches(const DrawList& frame, Vec2 targetSize) {
   Upload(GL_ARRAY_BUFFER, frame.vertices);
   Upload(GL_ELEMENT_ARRAY_BUFFER, frame.indices);
   glEnable(GL_SCISSOR_TEST);
+  program.Use(frame.screenSize);
   for (const DrawBatch& batch : frame.batches) {
-    if (batch.texture) {
-      textures.Bind(batch.texture);
-    }
-    (batch.texture ? textureProgram : colourProgram).Use(frame.screenSize);
+    textures.Bind(batch.texture ? batch.texture : blank);
     ClipTo(batch.clip, scale);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));

@@ -23,8 +23,11 @@ class Renderer {
  private:
   void DrawBatches(const DrawList& frame, Vec2 targetSize);
 
-  ShaderProgram colourProgram{ShaderProgram::Fill::Colour};
-  ShaderProgram textureProgram{ShaderProgram::Fill::Texture};
+  /// One program draws every batch: one without a texture takes this one of full coverage, which leaves its colours
+  /// as they are. A software driver then compiles one shader fewer before the first frame.
+  const TexturePtr blank =
+      std::make_shared<Texture>("Blank", 1, 1, PixelFormat::Coverage, std::vector<std::uint8_t>{255});
+  ShaderProgram program;
   SampleResolver resolver;
   GlVertexArray layout;
   GlBuffer vertices;

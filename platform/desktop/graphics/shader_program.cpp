@@ -23,15 +23,7 @@ void main() {
 })";
 
 // An edge pixel is shaded at its centre, which may lie outside the triangle, so the tint needs clamping.
-constexpr const char* ColourSource = R"(#version 330 core
-noperspective in vec4 pixelTint;
-out vec4 colour;
-void main() {
-  vec4 tint = clamp(pixelTint, 0.0, 1.0);
-  colour = vec4(tint.rgb * tint.a, tint.a);
-})";
-
-constexpr const char* TextureSource = R"(#version 330 core
+constexpr const char* FragmentSource = R"(#version 330 core
 uniform sampler2D picture;
 noperspective in vec2 pixelUv;
 noperspective in vec4 pixelTint;
@@ -63,8 +55,8 @@ void LinkShaders(GLuint program, const char* vertexSource, const char* fragmentS
   }
 }
 
-ShaderProgram::ShaderProgram(Fill fill) {
-  LinkShaders(id, VertexSource, fill == Fill::Texture ? TextureSource : ColourSource);
+ShaderProgram::ShaderProgram() {
+  LinkShaders(id, VertexSource, FragmentSource);
   screenSizeUniform = glGetUniformLocation(id, "screenSize");
 }
 

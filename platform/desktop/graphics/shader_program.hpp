@@ -11,11 +11,10 @@ void LinkShaders(GLuint program, const char* vertexSource, const char* fragmentS
 
 class ShaderProgram {
  public:
-  enum class Fill { Colour, Texture };
   enum Attribute : GLuint { Position, Uv, Tint };
 
   /// Throws std::runtime_error with the driver's message.
-  explicit ShaderProgram(Fill fill);
+  ShaderProgram();
   ShaderProgram(const ShaderProgram&) = delete;
   ShaderProgram& operator=(const ShaderProgram&) = delete;
   ~ShaderProgram() { glDeleteProgram(id); }
