@@ -37,6 +37,17 @@ std::string DataFolder(const Device& device) {
   throw std::runtime_error("neither XDG_DATA_HOME nor HOME names a folder for the saves");
 }
 
+/// What can be made again, such as the driver's compiled shader programs; nothing when there is no such folder.
+std::string CacheFolder(const Device& device) {
+  if (const auto cache = device.Environment("XDG_CACHE_HOME"); cache && cache->starts_with('/')) {
+    return JoinPath(*cache, "vusk");
+  }
+  if (const auto home = device.Environment("HOME")) {
+    return JoinPath(*home, ".cache/vusk");
+  }
+  return "";
+}
+
 void RunFrames(Host& host, PhoneWindow& window, const SingleInstance& instance, PacedClock& pace) {
   using SteadyClock = std::chrono::steady_clock;
   WindowEvents events(window, host);
@@ -80,7 +91,7 @@ int Run(const LaunchArguments& arguments, const DesktopGame& game, Log& log) {
   ThreadPool pool;
   CurlHttp http(device.Environment("CURL_CA_BUNDLE").value_or(""),
                 build.development ? CurlHttp::PlainHttp::Allowed : CurlHttp::PlainHttp::Refused);
-  PhoneWindow window;
+  PhoneWindow window(CacheFolder(device));
   SdlAudio audio(log);
   const SystemClock realTime;
   PacedClock pace(realTime, LongestPacedFrameSeconds);

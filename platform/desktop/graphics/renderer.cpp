@@ -35,7 +35,7 @@ void ClipTo(const Rect& clip, Vec2 scale) {
 
 }  // namespace
 
-Renderer::Renderer() {
+Renderer::Renderer(const ProgramCache& programs) : program(programs), resolver(programs) {
   glBindVertexArray(layout.Id());
   glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Id());

@@ -12,7 +12,8 @@ namespace Vusk {
 
 class Renderer {
  public:
-  Renderer();
+  /// The programs are linked here, through the cache.
+  explicit Renderer(const ProgramCache& programs);
 
   /// Stretches the frame's screen over the whole target.
   void Draw(const DrawList& frame, const RenderTarget& target);

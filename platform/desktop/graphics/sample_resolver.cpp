@@ -1,7 +1,5 @@
 #include "platform/desktop/graphics/sample_resolver.hpp"
 
-#include "platform/desktop/graphics/shader_program.hpp"
-
 namespace Vusk {
 
 namespace {
@@ -29,8 +27,8 @@ void main() {
 
 }  // namespace
 
-SampleResolver::SampleResolver() {
-  LinkShaders(id, VertexSource, FragmentSource);
+SampleResolver::SampleResolver(const ProgramCache& programs) {
+  programs.Link(id, VertexSource, FragmentSource);
   offsetUniform = glGetUniformLocation(id, "offset");
   countUniform = glGetUniformLocation(id, "count");
 }

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "platform/desktop/graphics/gl.hpp"
+#include "platform/desktop/graphics/program_cache.hpp"
 
 namespace Vusk {
 
 class SampleResolver {
  public:
   /// Throws std::runtime_error with the driver's message.
-  SampleResolver();
+  explicit SampleResolver(const ProgramCache& programs);
   SampleResolver(const SampleResolver&) = delete;
   SampleResolver& operator=(const SampleResolver&) = delete;
   ~SampleResolver() { glDeleteProgram(id); }

@@ -55,8 +55,8 @@ void LinkShaders(GLuint program, const char* vertexSource, const char* fragmentS
   }
 }
 
-ShaderProgram::ShaderProgram() {
-  LinkShaders(id, VertexSource, FragmentSource);
+ShaderProgram::ShaderProgram(const ProgramCache& programs) {
+  programs.Link(id, VertexSource, FragmentSource);
   screenSizeUniform = glGetUniformLocation(id, "screenSize");
 }
 

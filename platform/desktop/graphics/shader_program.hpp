@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/desktop/graphics/gl.hpp"
+#include "platform/desktop/graphics/program_cache.hpp"
 #include "platform/scene/geometry.hpp"
 
 namespace Vusk {
@@ -14,7 +15,7 @@ class ShaderProgram {
   enum Attribute : GLuint { Position, Uv, Tint };
 
   /// Throws std::runtime_error with the driver's message.
-  ShaderProgram();
+  explicit ShaderProgram(const ProgramCache& programs);
   ShaderProgram(const ShaderProgram&) = delete;
   ShaderProgram& operator=(const ShaderProgram&) = delete;
   ~ShaderProgram() { glDeleteProgram(id); }

@@ -62,7 +62,8 @@ GlWindow OpenWindow() {
 
 }  // namespace
 
-PhoneWindow::PhoneWindow() : video(StartVideo()), window(OpenWindow()) {
+PhoneWindow::PhoneWindow(const std::string& programFolder)
+    : video(StartVideo()), window(OpenWindow()), renderer(ProgramCache(programFolder)) {
   SDL_SetWindowMinimumSize(window.Get(), MinWidth, MinHeight);
   SDL_GL_SetSwapInterval(1);
 }
