@@ -81,7 +81,7 @@ void ProgramCache::Store(GLuint program, const std::string& path) const {
     DiskFiles files;
     WriteDurably(files, path, stored);
   } catch (const FileError&) {
-    // Without it, the next start compiles the program again.
+    return;  // The next start compiles the program again.
   }
 }
 
