@@ -6,12 +6,15 @@
 #endif
 
 int main(int argc, char** argv) {
-  return Vusk::RunDesktop(argc, argv, [](Vusk::Host& host) {
+  std::future<Vusk::Core::ContentCatalog> catalog;
+  const auto prepare = [&](Vusk::Resources& resources) { catalog = Vusk::UI::VuskApp::BuildCatalogAside(resources); };
+  const auto setup = [&](Vusk::Host& host) {
 #if VUSK_DEVELOPMENT
     if (!Vusk::QA::EnableSelfChecks(host)) {
       return;
     }
 #endif
-    host.Add<Vusk::UI::VuskApp>();
-  });
+    host.Add<Vusk::UI::VuskApp>(catalog.get());
+  };
+  return Vusk::RunDesktop(argc, argv, {.prepare = prepare, .setup = setup});
 }

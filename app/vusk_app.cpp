@@ -44,9 +44,17 @@ std::unique_ptr<WeeklyStore> WeeklyStoreOf(const Core::ProgressStore& progress, 
 
 }  // namespace
 
+std::future<Core::ContentCatalog> VuskApp::BuildCatalogAside(Resources& resources) {
+  return std::async(std::launch::async, Core::ContentCatalog::Load,
+                    resources.LoadText(Core::ContentCatalog::ResourceName));
+}
+
 VuskApp::VuskApp(Host& home)
+    : VuskApp(home, Core::ContentCatalog::Load(home.resources.LoadText(Core::ContentCatalog::ResourceName))) {}
+
+VuskApp::VuskApp(Host& home, Core::ContentCatalog content)
     : Component(home),
-      catalog(Core::ContentCatalog::Load(host.resources.LoadText(Core::ContentCatalog::ResourceName))),
+      catalog(std::move(content)),
       medalPolicy(Core::MedalPolicy::Load(host.resources.LoadText(Core::MedalPolicy::ResourceName))),
       progress(LoadGuestSave()),
       weeklyStore(WeeklyStoreOf(progress, host)),

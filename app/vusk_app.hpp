@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +24,8 @@
 
 namespace Vusk {
 class Canvas;
-}
+class Resources;
+}  // namespace Vusk
 
 namespace Vusk::Networking {
 class AccountClient;
@@ -38,6 +40,10 @@ class VuskApp final : public Component, public Features {
  public:
   /// Adds the account client and the room client to the host, and opens on the home screen.
   explicit VuskApp(Host& home);
+  /// The same, with the content catalogue built beforehand.
+  VuskApp(Host& home, Core::ContentCatalog content);
+  /// Reads the packaged content catalogue here and builds it on a thread of its own, for the constructor above.
+  [[nodiscard]] static std::future<Core::ContentCatalog> BuildCatalogAside(Resources& resources);
   ~VuskApp() override;
 
   void OnStart() override;

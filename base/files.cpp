@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +34,8 @@ class OpenFile {
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() { close(descriptor); }
+
+  [[nodiscard]] int Descriptor() const { return descriptor; }
 
   [[nodiscard]] std::string ReadAll() const {
     std::string bytes;
@@ -88,6 +91,29 @@ bool DiskFiles::Exists(const std::string& path) const {
 
 std::string DiskFiles::Read(const std::string& path) const {
   return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+MappedFile::MappedFile(const std::string& path) {
+  const OpenFile file(path, O_RDONLY);
+  struct stat status{};
+  if (fstat(file.Descriptor(), &status) != 0) {
+    Fail("measure", path);
+  }
+  size = static_cast<std::size_t>(status.st_size);
+  if (size == 0) {
+    return;  // There is nothing to map.
+  }
+  start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.Descriptor(), 0);
+  if (start == MAP_FAILED) {
+    start = nullptr;
+    Fail("map", path);
+  }
+}
+
+MappedFile::~MappedFile() {
+  if (start != nullptr) {
+    munmap(start, size);
+  }
 }
 
 std::int64_t DiskFiles::Length(const std::string& path) const {

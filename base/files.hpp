@@ -1,6 +1,7 @@
 // The file system as the game sees it, and the one way in which stored files are written.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -60,6 +61,23 @@ enum class Backup { None, KeepPrevious };
 /// Replaces a stored file so that, whenever the process dies or a step throws FileError, the path holds either all of
 /// the old bytes or all of the new. Creates the folder. KeepPrevious leaves the old bytes in path + ".backup".
 void WriteDurably(Files& files, const std::string& path, std::string_view bytes, Backup backup = Backup::None);
+
+/// A file's bytes, mapped into memory so that the disk is read only where they are used. The file must not change
+/// while it is mapped.
+class MappedFile {
+ public:
+  /// Throws FileError.
+  explicit MappedFile(const std::string& path);
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile();
+
+  [[nodiscard]] std::string_view Bytes() const { return {static_cast<const char*>(start), size}; }
+
+ private:
+  void* start = nullptr;
+  std::size_t size = 0;
+};
 
 /// Renames an unreadable file to path + ".corrupt" (then ".corrupt.2" and so on, so that no earlier one is lost) before
 /// anything replaces it. False when the file is still in place.

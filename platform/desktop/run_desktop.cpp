@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "platform/desktop/audio/sdl_audio.hpp"
 #include "platform/desktop/http/curl_http.hpp"
@@ -36,6 +37,17 @@ std::string DataFolder(const Device& device) {
   throw std::runtime_error("neither XDG_DATA_HOME nor HOME names a folder for the saves");
 }
 
+/// What can be made again, such as the driver's compiled shader programs; nothing when there is no such folder.
+std::string CacheFolder(const Device& device) {
+  if (const auto cache = device.Environment("XDG_CACHE_HOME"); cache && cache->starts_with('/')) {
+    return JoinPath(*cache, "vusk");
+  }
+  if (const auto home = device.Environment("HOME")) {
+    return JoinPath(*home, ".cache/vusk");
+  }
+  return "";
+}
+
 void RunFrames(Host& host, PhoneWindow& window, const SingleInstance& instance, PacedClock& pace) {
   using SteadyClock = std::chrono::steady_clock;
   WindowEvents events(window, host);
@@ -57,7 +69,7 @@ void RunFrames(Host& host, PhoneWindow& window, const SingleInstance& instance, 
   }
 }
 
-int Run(const LaunchArguments& arguments, const HostSetup& setup, Log& log) {
+int Run(const LaunchArguments& arguments, const DesktopGame& game, Log& log) {
   DesktopDevice device;
   DiskFiles files;
   const std::string dataFolder = DataFolder(device);
@@ -68,13 +80,18 @@ int Run(const LaunchArguments& arguments, const HostSetup& setup, Log& log) {
     return EXIT_SUCCESS;
   }
 
+  FolderResources resources(log);
+  if (game.prepare) {
+    game.prepare(resources);
+  }
+
   const BuildSettings build = BuildSettings::For(device);
   // These two may wait for their threads at the end, which they do once the window has gone. The certificates that
   // the game trusts can be replaced through the same setting as the command-line client's.
   ThreadPool pool;
   CurlHttp http(device.Environment("CURL_CA_BUNDLE").value_or(""),
                 build.development ? CurlHttp::PlainHttp::Allowed : CurlHttp::PlainHttp::Refused);
-  PhoneWindow window;
+  PhoneWindow window(CacheFolder(device));
   SdlAudio audio(log);
   const SystemClock realTime;
   PacedClock pace(realTime, LongestPacedFrameSeconds);
@@ -83,11 +100,10 @@ int Run(const LaunchArguments& arguments, const HostSetup& setup, Log& log) {
   SystemRandom random;
   SecretService vault;
   DesktopKeyStore keyStore(vault, files, dataFolder);
-  FolderResources resources(log);
 
   Host host({clock, random, files, log, http, audio, device, window, keyStore, resources, pool, build, dataFolder},
             arguments);
-  setup(host);
+  game.setup(host);
   RunFrames(host, window, instance, pace);
   host.SetPaused(true);
   return host.ExitCode().value_or(EXIT_SUCCESS);
@@ -95,12 +111,15 @@ int Run(const LaunchArguments& arguments, const HostSetup& setup, Log& log) {
 
 }  // namespace
 
-int RunDesktop(int argc, char** argv, const HostSetup& setup) {
+int RunDesktop(int argc, char** argv, const DesktopGame& game) {
   std::signal(SIGPIPE, SIG_IGN);
+  // Each thread would otherwise get a memory pool of its own, which keeps what the thread has freed for that thread
+  // alone: a document parsed while the window opens would stay resident. The game's threads allocate little.
+  mallopt(M_ARENA_MAX, 1);
   Log log;
   const Subscription console = log.Written.Subscribe(PrintToConsole);
   try {
-    return Run(LaunchArguments({argv + std::min(argc, 1), argv + argc}), setup, log);
+    return Run(LaunchArguments({argv + std::min(argc, 1), argv + argc}), game, log);
   } catch (const std::exception& error) {
     log.Error(fmt::format("VUSK cannot start: {}", error.what()));
     return EXIT_FAILURE;

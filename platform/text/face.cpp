@@ -12,7 +12,7 @@ FT_Pos ToFixed(float pixels) {
   return std::lround(pixels * 64);
 }
 
-hb_font_t* CreateShaper(const std::string& bytes) {
+hb_font_t* CreateShaper(std::string_view bytes) {
   hb_blob_t* blob =
       hb_blob_create(bytes.data(), static_cast<unsigned>(bytes.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
   hb_face_t* face = hb_face_create(blob, 0);
@@ -47,8 +47,15 @@ void Face::Release::operator()(hb_font_t* font) const {
 }
 
 std::shared_ptr<Face> Face::Open(std::string bytes) {
+  auto owned = std::make_shared<const std::string>(std::move(bytes));
+  const std::string_view view = *owned;
+  return Open(std::move(owned), view);
+}
+
+std::shared_ptr<Face> Face::Open(std::shared_ptr<const void> owner, std::string_view bytes) {
   auto face = std::make_shared<Face>();
-  face->data = std::move(bytes);
+  face->dataOwner = std::move(owner);
+  face->data = bytes;
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) {
     return nullptr;

@@ -36,6 +36,8 @@ class Face {
  public:
   /// Null unless the bytes are a scalable font.
   static std::shared_ptr<Face> Open(std::string bytes);
+  /// The same for bytes that the owner keeps, such as a mapped file, for as long as the face lives.
+  static std::shared_ptr<Face> Open(std::shared_ptr<const void> owner, std::string_view bytes);
 
   bool Has(char32_t codePoint) const;
   /// In ems, both positive.
@@ -55,7 +57,8 @@ class Face {
 
   float ToEms(int fontUnits) const;
 
-  std::string data;
+  std::shared_ptr<const void> dataOwner;
+  std::string_view data;
   std::unique_ptr<FT_LibraryRec_, Release> library;
   std::unique_ptr<FT_FaceRec_, Release> outlines;
   std::unique_ptr<hb_font_t, Release> shaper;

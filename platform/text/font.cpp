@@ -1,10 +1,9 @@
 #include "platform/text/font.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
+#include "base/files.hpp"
 #include "platform/text/face.hpp"
 #include "platform/text/shaped_text.hpp"
 
@@ -17,9 +16,16 @@ constexpr std::size_t RememberedTexts = 2048;
 }  // namespace
 
 std::shared_ptr<Font> Font::FromFile(const std::filesystem::path& path) {
-  std::ostringstream bytes;
-  bytes << std::ifstream(path, std::ios::binary).rdbuf();
-  return FromBytes(path.stem().string(), std::move(bytes).str());
+  std::shared_ptr<const MappedFile> file;
+  try {
+    file = std::make_shared<const MappedFile>(path);
+  } catch (const FileError&) {
+    return nullptr;
+  }
+  // Mapped, the pages of glyphs that are never drawn are never read.
+  const std::string_view bytes = file->Bytes();
+  std::shared_ptr<Face> face = Face::Open(std::move(file), bytes);
+  return face ? std::make_shared<Font>(path.stem().string(), std::move(face)) : nullptr;
 }
 
 std::shared_ptr<Font> Font::FromBytes(std::string name, std::string bytes) {

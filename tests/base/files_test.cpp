@@ -38,6 +38,17 @@ TEST(WriteDurably, LeavesTheOldFileWholeWhicheverStepFails) {
   }
 }
 
+TEST(MappedFile, GivesTheBytesOfAFileEvenAnEmptyOneAndFailsForAMissingOne) {
+  const TemporaryFolder folder;
+  DiskFiles files;
+  const std::string bytes("font\0bytes", 10);
+  files.Write(folder.File("face.ttf"), bytes);
+  files.Write(folder.File("empty.ttf"), "");
+  EXPECT_EQ(MappedFile(folder.File("face.ttf")).Bytes(), bytes);
+  EXPECT_TRUE(MappedFile(folder.File("empty.ttf")).Bytes().empty());
+  EXPECT_THROW(MappedFile(folder.File("missing.ttf")), FileError);
+}
+
 TEST(Settings, SurviveARestartAndRetryAFailedSave) {
   MemoryFiles files;
   RecordedLog log;

@@ -7,7 +7,8 @@
 
 namespace Vusk {
 
-/// The bytes of a PNG file of the frame. Throws std::runtime_error.
-std::string RenderPngOffscreen(const DrawList& frame, int width, int height);
+/// The bytes of a PNG file of the frame. The shader programs are kept in `programFolder`, unless it is empty. Throws
+/// std::runtime_error.
+std::string RenderPngOffscreen(const DrawList& frame, int width, int height, const std::string& programFolder = "");
 
 }  // namespace Vusk

@@ -1,5 +1,6 @@
 #include "platform/desktop/graphics/render_target.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -15,34 +16,42 @@ constexpr GLint WantedSamples = 8;
 int SampleCount() {
   GLint most = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &most);
-  return std::min(most, WantedSamples);
+  return std::clamp(most, 1, WantedSamples);
 }
 
-}  // namespace
-
-RenderTarget::Surface::Surface(int width, int height, int samples) {
-  glBindRenderbuffer(GL_RENDERBUFFER, colour.Id());
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour.Id());
+void CheckComplete(int width, int height) {
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error(fmt::format("A picture of {} x {} pixels cannot be drawn", width, height));
   }
 }
 
-RenderTarget::RenderTarget(int pixelWidth, int pixelHeight)
-    : width(pixelWidth), height(pixelHeight), sampled(width, height, SampleCount()), resolved(width, height, 0) {}
+}  // namespace
+
+RenderTarget::RenderTarget(const SampleResolver& resolver, int pixelWidth, int pixelHeight)
+    : resolver(resolver), width(pixelWidth), height(pixelHeight) {
+  glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, samples.Id());
+  glTexImage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, SampleCount(), GL_RGBA8, width, height, GL_TRUE);
+  glBindFramebuffer(GL_FRAMEBUFFER, sampled.Id());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, samples.Id(), 0);
+  CheckComplete(width, height);
+}
 
 void RenderTarget::Begin() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, sampled.framebuffer.Id());
+  glBindFramebuffer(GL_FRAMEBUFFER, sampled.Id());
   glViewport(0, 0, width, height);
 }
 
 void RenderTarget::Resolve() const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled.framebuffer.Id());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.framebuffer.Id());
-  Copy(Rect::Between({}, Size()));
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved.framebuffer.Id());
+  if (!resolved) {
+    resolved.emplace();
+    glBindRenderbuffer(GL_RENDERBUFFER, resolved->colour.Id());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved->framebuffer.Id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolved->colour.Id());
+    CheckComplete(width, height);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, resolved->framebuffer.Id());
+  resolver.Draw(samples.Id(), width, height, 0, 0);
 }
 
 std::vector<std::uint8_t> RenderTarget::ReadPixels() const {
@@ -53,23 +62,22 @@ std::vector<std::uint8_t> RenderTarget::ReadPixels() const {
 }
 
 void RenderTarget::CopyToWindow(const Rect& area, Color margin) const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled.framebuffer.Id());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  const auto left = static_cast<GLint>(area.Left());
+  const auto bottom = static_cast<GLint>(area.Bottom());
+  if (area.Size() == Size()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  } else {
+    Resolve();  // Samples cannot be scaled on their way.
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  }
   glClearColor(margin.r, margin.g, margin.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  Copy(area);
-  // Samples go straight to the window unless they must be scaled or the driver insists on equal pixel formats.
-  if (glGetError() != GL_NO_ERROR) {
-    Resolve();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    Copy(area);
+  if (area.Size() == Size()) {
+    resolver.Draw(samples.Id(), width, height, left, bottom);
+  } else {
+    glBlitFramebuffer(0, 0, width, height, left, bottom, static_cast<GLint>(area.Right()),
+                      static_cast<GLint>(area.Top()), GL_COLOR_BUFFER_BIT, GL_LINEAR);
   }
-}
-
-void RenderTarget::Copy(const Rect& area) const {
-  glBlitFramebuffer(0, 0, width, height, static_cast<GLint>(area.Left()), static_cast<GLint>(area.Bottom()),
-                    static_cast<GLint>(area.Right()), static_cast<GLint>(area.Top()), GL_COLOR_BUFFER_BIT,
-                    area.Size() == Size() ? GL_NEAREST : GL_LINEAR);
 }
 
 }  // namespace Vusk

@@ -2,17 +2,19 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/desktop/graphics/gl.hpp"
+#include "platform/desktop/graphics/sample_resolver.hpp"
 #include "platform/scene/geometry.hpp"
 
 namespace Vusk {
 
 class RenderTarget {
  public:
-  /// Throws std::runtime_error when the driver cannot make one of that size.
-  RenderTarget(int pixelWidth, int pixelHeight);
+  /// Throws std::runtime_error when the driver cannot make one of that size. The resolver must outlive the target.
+  RenderTarget(const SampleResolver& resolver, int pixelWidth, int pixelHeight);
 
   [[nodiscard]] Vec2 Size() const { return {width, height}; }
   /// Directs drawing here.
@@ -23,21 +25,21 @@ class RenderTarget {
   void CopyToWindow(const Rect& area, Color margin) const;
 
  private:
-  struct Surface {
-    Surface(int width, int height, int samples);
+  /// Averages the samples into a picture of one sample a pixel, made when first needed, and makes that the picture
+  /// that is read.
+  void Resolve() const;
 
+  const SampleResolver& resolver;
+  int width;
+  int height;
+  GlTexture samples;
+  GlFramebuffer sampled;
+  /// Only a capture or a scaled copy needs it.
+  struct Resolved {
     GlRenderbuffer colour;
     GlFramebuffer framebuffer;
   };
-
-  /// Averages the samples, and makes the result the picture that is read.
-  void Resolve() const;
-  void Copy(const Rect& area) const;
-
-  int width;
-  int height;
-  Surface sampled;
-  Surface resolved;
+  mutable std::optional<Resolved> resolved;
 };
 
 }  // namespace Vusk

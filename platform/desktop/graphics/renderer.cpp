@@ -35,19 +35,20 @@ void ClipTo(const Rect& clip, Vec2 scale) {
 
 }  // namespace
 
-Renderer::Renderer() {
+Renderer::Renderer(const ProgramCache& programs) : program(programs), resolver(programs) {
   glBindVertexArray(layout.Id());
   glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Id());
   DescribeAttribute(ShaderProgram::Position, 2, offsetof(DrawVertex, position));
   DescribeAttribute(ShaderProgram::Uv, 2, offsetof(DrawVertex, uv));
   DescribeAttribute(ShaderProgram::Tint, 4, offsetof(DrawVertex, color));
-  glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void Renderer::Draw(const DrawList& frame, const RenderTarget& target) {
   target.Begin();
+  glBindVertexArray(layout.Id());  // Resolving samples binds its own and turns blending off.
+  glEnable(GL_BLEND);
   glClearColor(Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
   glClear(GL_COLOR_BUFFER_BIT);
   if (frame.screenSize.x > 0 && frame.screenSize.y > 0) {
@@ -57,7 +58,7 @@ void Renderer::Draw(const DrawList& frame, const RenderTarget& target) {
 }
 
 std::string Renderer::RenderPng(const DrawList& frame, int width, int height) {
-  const RenderTarget target(width, height);
+  const RenderTarget target(resolver, width, height);
   Draw(frame, target);
   return EncodePng(Texture("Capture", width, height, PixelFormat::Rgba, target.ReadPixels()));
 }
@@ -67,11 +68,9 @@ void Renderer::DrawBatches(const DrawList& frame, Vec2 targetSize) {
   Upload(GL_ARRAY_BUFFER, frame.vertices);
   Upload(GL_ELEMENT_ARRAY_BUFFER, frame.indices);
   glEnable(GL_SCISSOR_TEST);
+  program.Use(frame.screenSize);
   for (const DrawBatch& batch : frame.batches) {
-    if (batch.texture) {
-      textures.Bind(batch.texture);
-    }
-    (batch.texture ? textureProgram : colourProgram).Use(frame.screenSize);
+    textures.Bind(batch.texture ? batch.texture : blank);
     ClipTo(batch.clip, scale);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));

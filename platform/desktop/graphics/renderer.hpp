@@ -12,17 +12,24 @@ namespace Vusk {
 
 class Renderer {
  public:
-  Renderer();
+  /// The programs are linked here, through the cache.
+  explicit Renderer(const ProgramCache& programs);
 
   /// Stretches the frame's screen over the whole target.
   void Draw(const DrawList& frame, const RenderTarget& target);
   std::string RenderPng(const DrawList& frame, int width, int height);
+  /// For the targets that this renderer draws into.
+  [[nodiscard]] const SampleResolver& Resolver() const { return resolver; }
 
  private:
   void DrawBatches(const DrawList& frame, Vec2 targetSize);
 
-  ShaderProgram colourProgram{ShaderProgram::Fill::Colour};
-  ShaderProgram textureProgram{ShaderProgram::Fill::Texture};
+  /// One program draws every batch: one without a texture takes this one of full coverage, which leaves its colours
+  /// as they are. A software driver then compiles one shader fewer before the first frame.
+  const TexturePtr blank =
+      std::make_shared<Texture>("Blank", 1, 1, PixelFormat::Coverage, std::vector<std::uint8_t>{255});
+  ShaderProgram program;
+  SampleResolver resolver;
   GlVertexArray layout;
   GlBuffer vertices;
   GlBuffer indices;

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace Vusk {
 
@@ -22,15 +23,7 @@ void main() {
 })";
 
 // An edge pixel is shaded at its centre, which may lie outside the triangle, so the tint needs clamping.
-constexpr const char* ColourSource = R"(#version 330 core
-noperspective in vec4 pixelTint;
-out vec4 colour;
-void main() {
-  vec4 tint = clamp(pixelTint, 0.0, 1.0);
-  colour = vec4(tint.rgb * tint.a, tint.a);
-})";
-
-constexpr const char* TextureSource = R"(#version 330 core
+constexpr const char* FragmentSource = R"(#version 330 core
 uniform sampler2D picture;
 noperspective in vec2 pixelUv;
 noperspective in vec4 pixelTint;
@@ -42,31 +35,34 @@ void main() {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(Fill fill) {
-  Attach(GL_VERTEX_SHADER, VertexSource);
-  Attach(GL_FRAGMENT_SHADER, fill == Fill::Texture ? TextureSource : ColourSource);
-  glLinkProgram(id);
+void LinkShaders(GLuint program, const char* vertexSource, const char* fragmentSource) {
+  const std::array<std::pair<GLenum, const char*>, 2> stages{
+      {{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}};
+  for (const auto& [stage, source] : stages) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+  }
+  glLinkProgram(program);
   GLint linked = GL_FALSE;
-  glGetProgramiv(id, GL_LINK_STATUS, &linked);
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (linked == GL_FALSE) {
     std::array<char, 512> message{};
-    glGetProgramInfoLog(id, message.size(), nullptr, message.data());
+    glGetProgramInfoLog(program, message.size(), nullptr, message.data());
     throw std::runtime_error(std::string("the shaders did not build: ") + message.data());
   }
+}
+
+ShaderProgram::ShaderProgram(const ProgramCache& programs) {
+  programs.Link(id, VertexSource, FragmentSource);
   screenSizeUniform = glGetUniformLocation(id, "screenSize");
 }
 
 void ShaderProgram::Use(Vec2 screenSize) const {
   glUseProgram(id);
   glUniform2f(screenSizeUniform, screenSize.x, screenSize.y);
-}
-
-void ShaderProgram::Attach(GLenum stage, const char* source) const {
-  const GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  glAttachShader(id, shader);
-  glDeleteShader(shader);
 }
 
 }  // namespace Vusk

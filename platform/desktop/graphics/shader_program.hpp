@@ -2,17 +2,20 @@
 #pragma once
 
 #include "platform/desktop/graphics/gl.hpp"
+#include "platform/desktop/graphics/program_cache.hpp"
 #include "platform/scene/geometry.hpp"
 
 namespace Vusk {
 
+/// Compiles the two shaders and links them into the program. Throws std::runtime_error with the driver's message.
+void LinkShaders(GLuint program, const char* vertexSource, const char* fragmentSource);
+
 class ShaderProgram {
  public:
-  enum class Fill { Colour, Texture };
   enum Attribute : GLuint { Position, Uv, Tint };
 
   /// Throws std::runtime_error with the driver's message.
-  explicit ShaderProgram(Fill fill);
+  explicit ShaderProgram(const ProgramCache& programs);
   ShaderProgram(const ShaderProgram&) = delete;
   ShaderProgram& operator=(const ShaderProgram&) = delete;
   ~ShaderProgram() { glDeleteProgram(id); }
@@ -20,8 +23,6 @@ class ShaderProgram {
   void Use(Vec2 screenSize) const;
 
  private:
-  void Attach(GLenum stage, const char* source) const;
-
   GLuint id = glCreateProgram();
   GLint screenSizeUniform = -1;
 };

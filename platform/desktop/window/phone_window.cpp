@@ -62,7 +62,8 @@ GlWindow OpenWindow() {
 
 }  // namespace
 
-PhoneWindow::PhoneWindow() : video(StartVideo()), window(OpenWindow()) {
+PhoneWindow::PhoneWindow(const std::string& programFolder)
+    : video(StartVideo()), window(OpenWindow()), renderer(ProgramCache(programFolder)) {
   SDL_SetWindowMinimumSize(window.Get(), MinWidth, MinHeight);
   SDL_GL_SetSwapInterval(1);
 }
@@ -87,7 +88,7 @@ void PhoneWindow::Present(const DrawList& frame) {
     SDL_ShowWindow(window.Get());
   }
   if (!target || target->Size() != frame.screenSize) {
-    target.emplace(static_cast<int>(frame.screenSize.x), static_cast<int>(frame.screenSize.y));
+    target.emplace(renderer.Resolver(), static_cast<int>(frame.screenSize.x), static_cast<int>(frame.screenSize.y));
   }
   if (shown.Changed(frame)) {
     renderer.Draw(frame, *target);

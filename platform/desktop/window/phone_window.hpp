@@ -13,7 +13,8 @@ namespace Vusk {
 class PhoneWindow final : public Display {
  public:
   /// Appears with its first frame. Throws std::runtime_error, with one line for the player, when there is no display.
-  PhoneWindow();
+  /// The shader programs are kept in `programFolder`, unless it is empty.
+  explicit PhoneWindow(const std::string& programFolder);
 
   [[nodiscard]] Vec2 Size() const override;
   [[nodiscard]] Rect SafeArea() const override { return Rect::Between({}, Size()); }

@@ -1,0 +1,88 @@
+#include "platform/desktop/graphics/program_cache.hpp"
+
+#include <cstring>
+#include <vector>
+
+#include "base/digest.hpp"
+#include "base/files.hpp"
+#include "platform/desktop/graphics/shader_program.hpp"
+
+namespace Vusk {
+
+namespace {
+
+/// The driver's name for its binary form comes first in a stored program, then the bytes that it gave.
+constexpr std::size_t FormatBytes = sizeof(GLenum);
+
+std::string DriverText(GLenum name) {
+  const auto* text = reinterpret_cast<const char*>(glGetString(name));
+  return text != nullptr ? text : "";
+}
+
+/// A driver refuses a program that another version of it made, but the same sources must also have been its input.
+std::string FileName(const char* vertexSource, const char* fragmentSource) {
+  const std::string key = DriverText(GL_VENDOR) + '\n' + DriverText(GL_RENDERER) + '\n' + DriverText(GL_VERSION) +
+                          '\n' + vertexSource + '\n' + fragmentSource;
+  return Sha256Hex(key) + ".program";
+}
+
+bool Linked(GLuint program) {
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  return linked == GL_TRUE;
+}
+
+}  // namespace
+
+void ProgramCache::Link(GLuint program, const char* vertexSource, const char* fragmentSource) const {
+  const std::string path = folder.empty() ? "" : JoinPath(folder, FileName(vertexSource, fragmentSource));
+  if (!path.empty() && Load(program, path)) {
+    return;
+  }
+  glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+  LinkShaders(program, vertexSource, fragmentSource);
+  if (!path.empty()) {
+    Store(program, path);
+  }
+}
+
+bool ProgramCache::Load(GLuint program, const std::string& path) const {
+  std::string stored;
+  try {
+    stored = DiskFiles().Read(path);
+  } catch (const FileError&) {
+    return false;
+  }
+  if (stored.size() <= FormatBytes) {
+    return false;
+  }
+  GLenum format = 0;
+  std::memcpy(&format, stored.data(), FormatBytes);
+  glProgramBinary(program, format, stored.data() + FormatBytes, static_cast<GLsizei>(stored.size() - FormatBytes));
+  // A program of another driver, or damaged bytes, leave the program unlinked, and the sources are compiled.
+  return Linked(program);
+}
+
+void ProgramCache::Store(GLuint program, const std::string& path) const {
+  GLint length = 0;
+  glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+  if (length <= 0) {
+    return;
+  }
+  std::string stored(FormatBytes + static_cast<std::size_t>(length), '\0');
+  GLenum format = 0;
+  GLsizei written = 0;
+  glGetProgramBinary(program, length, &written, &format, stored.data() + FormatBytes);
+  if (written != length) {
+    return;
+  }
+  std::memcpy(stored.data(), &format, FormatBytes);
+  try {
+    DiskFiles files;
+    WriteDurably(files, path, stored);
+  } catch (const FileError&) {
+    return;  // The next start compiles the program again.
+  }
+}
+
+}  // namespace Vusk

@@ -1,0 +1,50 @@
+#include "platform/desktop/graphics/sample_resolver.hpp"
+
+namespace Vusk {
+
+namespace {
+
+/// One triangle that covers the whole viewport.
+constexpr const char* VertexSource = R"(#version 330 core
+void main() {
+  gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
+})";
+
+// The samples are summed in order and then divided, as the driver's own copy does, so that no pixel differs.
+constexpr const char* FragmentSource = R"(#version 330 core
+uniform sampler2DMS samples;
+uniform ivec2 offset;
+uniform int count;
+out vec4 colour;
+void main() {
+  ivec2 at = ivec2(gl_FragCoord.xy) - offset;
+  vec4 sum = vec4(0.0);
+  for (int sample = 0; sample < count; ++sample) {
+    sum += texelFetch(samples, at, sample);
+  }
+  colour = sum / float(count);
+})";
+
+}  // namespace
+
+SampleResolver::SampleResolver(const ProgramCache& programs) {
+  programs.Link(id, VertexSource, FragmentSource);
+  offsetUniform = glGetUniformLocation(id, "offset");
+  countUniform = glGetUniformLocation(id, "count");
+}
+
+void SampleResolver::Draw(GLuint samples, int width, int height, int left, int bottom) const {
+  glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, samples);
+  GLint count = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D_MULTISAMPLE, 0, GL_TEXTURE_SAMPLES, &count);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(left, bottom, width, height);
+  glUseProgram(id);
+  glUniform2i(offsetUniform, left, bottom);
+  glUniform1i(countUniform, std::max(1, count));
+  glBindVertexArray(noVertices.Id());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+}  // namespace Vusk
