@@ -1,5 +1,6 @@
 // soak [FIRST_SEED [LAST_SEED]] [--minutes M]: two players who press, type, resize and go back at random, on a bad
-// network and a bad disk, with either side restarted now and then. When the mishaps stop, the game must settle.
+// network and a bad disk, with either side restarted now and then and the server down for minutes at a time. When the
+// mishaps stop, the game must settle, with no button left disabled anywhere near home that a fresh start enables.
 // Every choice comes from the seed, so a failed seed repeats. Exits with 1 when any seed fails.
 #include <chrono>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "account/runs/run_queue.hpp"
 #include "app/play_mode.hpp"
 #include "app/shell/navigator.hpp"
+#include "base/digest.hpp"
 #include "base/lists.hpp"
 #include "base/text.hpp"
 #include "core/content/expedition_requirement.hpp"
@@ -104,6 +106,8 @@ class Soak {
   std::map<std::string, int> walked;
   int solutionsSent = 0;
   int solutionsQueued = 0;
+  /// Solutions queued on disk whose every copy a damaged file took with it.
+  int solutionsDamaged = 0;
   /// What the players had to retry or refresh when the mishaps stopped, as the game offers them.
   std::map<std::string, int> recoveries;
 
@@ -197,8 +201,40 @@ class Soak {
       return;
     }
     phone.Kill();
+    const std::set<std::string> before = KeptSolutions(phone);
     Damage(contents);
+    // A solution whose every copy the damage spoilt is gone with them, though the game sets the spoilt file aside.
+    for (const std::string& runId : before) {
+      if (!KeptSolutions(phone).contains(runId) && durablyQueued.erase(runId) > 0) {
+        ++solutionsDamaged;
+      }
+    }
     phone.Launch();
+  }
+
+  /// The solutions that the game finds queued when it next reads its queues: in each account's queue file, or in its
+  /// backup when the file is missing, cannot be read or belongs to another account.
+  std::set<std::string> KeptSolutions(const GamePhone& phone) const {
+    std::set<std::string> kept;
+    for (const TestPlayer& account : accounts) {
+      const std::string path = fmt::format("{}/vusk-account-{}.replays.json", Phone::DataFolder, Sha256Hex(account.id));
+      for (const std::string& candidate : {path, path + ".backup"}) {
+        const auto file = phone.files.contents.find(candidate);
+        if (file == phone.files.contents.end()) {
+          continue;
+        }
+        if (const auto queue = FromJson<Networking::ReplayQueue>(file->second, OnMismatch::Fail);
+            queue && queue->owner == account.id) {
+          for (const Networking::RunJournal& journal : queue->runs) {
+            if (journal.finished && !journal.id.empty()) {
+              kept.insert(journal.id);
+            }
+          }
+          break;
+        }
+      }
+    }
+    return kept;
   }
 
   void Damage(std::map<std::string, std::string>& contents) {
@@ -668,10 +704,10 @@ int main(int argc, char** argv) {
     }
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     fmt::print(
-        "{} in {:.1f} s, {} places, {} solutions queued on disk and {} sent, {} actions missed, server down {} times "
-        "for {} s, {} places walked after settling\n",
-        failures.empty() ? "passed" : "FAILED", took, soak.reached.size(), soak.solutionsQueued, soak.solutionsSent,
-        soak.missedActions, soak.outages, soak.outageSeconds, soak.walked.size());
+        "{} in {:.1f} s, {} places, {} solutions queued on disk ({} more lost with a damaged file) and {} sent, {} "
+        "actions missed, server down {} times for {} s, {} places walked after settling\n",
+        failures.empty() ? "passed" : "FAILED", took, soak.reached.size(), soak.solutionsQueued, soak.solutionsDamaged,
+        soak.solutionsSent, soak.missedActions, soak.outages, soak.outageSeconds, soak.walked.size());
     for (const std::string& failure : failures) {
       fmt::print("  {}\n", failure);
     }
