@@ -22,6 +22,7 @@
 #include "core/content/expedition_requirement.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/widgets/widgets.hpp"
+#include "player/saves/save_switcher.hpp"
 #include "server/services.hpp"
 #include "tests/game_rig/game_phone.hpp"
 #include "tests/server_rig/world_server.hpp"
@@ -327,14 +328,7 @@ class Soak {
         phone.Launch();
       }
       phone.Resume();
-      // A player who sees an advert lets it play to its end, and closes it.
-      for (int wait = 0; wait < 30 && phone.Find("CloseAdvert"); ++wait) {
-        world.Run(1);
-      }
-      if (phone.Find("CloseAdvert")) {
-        phone.Press("CloseAdvert");
-        world.Frames(30);
-      }
+      SitThroughAdvert(phone);
       for (int press = 0; press < 12 && (phone.App().gameVisible || !phone.SheetKind().empty()); ++press) {
         phone.Back();
         world.Frames(30);
@@ -378,6 +372,17 @@ class Soak {
         account.Refresh();
         Recovered(player, "stale balance");
       }
+    }
+  }
+
+  /// A player who sees an advert lets it play to its end, and closes it.
+  void SitThroughAdvert(GamePhone& phone) {
+    for (int wait = 0; wait < 30 && phone.Find("CloseAdvert"); ++wait) {
+      world.Run(1);
+    }
+    if (phone.Find("CloseAdvert")) {
+      phone.Press("CloseAdvert");
+      world.Frames(30);
     }
   }
 
@@ -452,15 +457,21 @@ class Soak {
     world.Frames(30);
   }
 
-  /// Closes sheets and leaves the board until the home screen shows alone.
+  /// Closes sheets and leaves the board until the home screen shows alone, on the path that the walk began on: a press
+  /// may have gone from the cloud path to local practice, or back.
   void GoHome(GamePhone& phone) {
-    for (int press = 0; press < 12 && (phone.App().gameVisible || !phone.SheetKind().empty()); ++press) {
+    UI::VuskApp& app = phone.App();
+    SitThroughAdvert(phone);
+    for (int press = 0; press < 12 && (app.gameVisible || !phone.SheetKind().empty()); ++press) {
       phone.Back();
       world.Frames(30);
     }
-    if (phone.App().gameVisible || !phone.SheetKind().empty()) {
-      phone.App().sheets.CloseOverlay();
-      phone.App().Navigation().ShowHome();
+    if (app.gameVisible || !phone.SheetKind().empty()) {
+      app.sheets.CloseOverlay();
+      app.Navigation().ShowHome();
+    }
+    if (app.localPractice != walkingLocally) {
+      walkingLocally ? app.Saves().SwitchGuestPractice() : app.Saves().SwitchCloudPractice();
     }
     Calm(phone);
   }
@@ -506,6 +517,7 @@ class Soak {
   /// that leaves the player where it was, or takes it home, is not noted and leads no further.
   Walked Walk(GamePhone& phone) {
     Walked stops;
+    walkingLocally = phone.App().localPractice;
     GoHome(phone);
     stops[{}] = Look(phone);
     const int fromHome = Count(Pressable(phone));
@@ -534,23 +546,40 @@ class Soak {
   /// After settling no button may be left disabled that the same game, started afresh on the same files and the same
   /// server, takes presses on at the same place: only a request that never ended or a busy flag never cleared can
   /// tell the two apart. A button disabled for a reason that the player's state gives (too few coins, a reward
-  /// already claimed, nothing to undo) is disabled in the fresh start as well.
+  /// already claimed, nothing to undo) is disabled in the fresh start as well. A fresh start plays on the account's
+  /// cloud path; a player who settled in local practice is walked there too, and then on the cloud path, and the
+  /// fresh start is walked on both.
   void CheckNothingStuck(Player& player) {
     GamePhone& phone = player.phone;
+    const bool local = phone.App().localPractice;
+    Walked settledLocal;
+    if (local) {
+      settledLocal = Walk(phone);
+      phone.App().Saves().SwitchCloudPractice();
+      Calm(phone);
+    }
     const Walked settled = Walk(phone);
     phone.Launch();
     world.Run(SettleSeconds / 2);
     WaitUntilIdle(player);
-    const Walked fresh = Walk(phone);
+    Compare(player, settled, Walk(phone), "");
+    if (local) {
+      phone.App().Saves().SwitchGuestPractice();
+      Calm(phone);
+      Compare(player, settledLocal, Walk(phone), " in local practice");
+    }
+  }
+
+  void Compare(const Player& player, const Walked& settled, const Walked& fresh, std::string_view path) {
     std::set<std::pair<std::string, std::string>> stuck;
-    for (const auto& [path, stop] : settled) {
-      ++walked[stop.place];
-      const auto again = fresh.find(path);
+    for (const auto& [presses, stop] : settled) {
+      ++walked[stop.place + std::string(path)];
+      const auto again = fresh.find(presses);
       if (again == fresh.end() || again->second.place != stop.place) {
         continue;
       }
       for (const std::string& name : EnabledButtons(again->second, stop)) {
-        stuck.emplace(stop.place, name);
+        stuck.emplace(stop.place + std::string(path), name);
       }
     }
     for (const auto& [place, name] : stuck) {
@@ -659,6 +688,8 @@ class Soak {
   Player players[2] = {{anna, "anna"}, {boris, "boris"}};
   std::vector<TestPlayer> accounts;
   std::set<std::string> durablyQueued;
+  /// Whether the walk under way keeps to local practice.
+  bool walkingLocally = false;
   std::vector<std::string> failures;
 };
 
