@@ -108,7 +108,7 @@ class Soak {
   int solutionsSent = 0;
   int solutionsQueued = 0;
   /// Solutions queued on disk whose every copy a damaged file took with it.
-  int solutionsDamaged = 0;
+  std::set<std::string> damagedAway;
   /// What the players had to retry or refresh when the mishaps stopped, as the game offers them.
   std::map<std::string, int> recoveries;
 
@@ -206,15 +206,17 @@ class Soak {
     Damage(contents);
     // A solution whose every copy the damage spoilt is gone with them, though the game sets the spoilt file aside.
     for (const std::string& runId : before) {
-      if (!KeptSolutions(phone).contains(runId) && durablyQueued.erase(runId) > 0) {
-        ++solutionsDamaged;
+      if (!KeptSolutions(phone).contains(runId)) {
+        durablyQueued.erase(runId);
+        damagedAway.insert(runId);
       }
     }
     phone.Launch();
   }
 
   /// The solutions that the game finds queued when it next reads its queues: in each account's queue file, or in its
-  /// backup when the file is missing, cannot be read or belongs to another account.
+  /// backup when the file is missing, cannot be read or belongs to another account, and of these the journals that
+  /// name the account as theirs and the request that opened them.
   std::set<std::string> KeptSolutions(const GamePhone& phone) const {
     std::set<std::string> kept;
     for (const TestPlayer& account : accounts) {
@@ -227,7 +229,7 @@ class Soak {
         if (const auto queue = FromJson<Networking::ReplayQueue>(file->second, OnMismatch::Fail);
             queue && queue->owner == account.id) {
           for (const Networking::RunJournal& journal : queue->runs) {
-            if (journal.finished && !journal.id.empty()) {
+            if (journal.finished && !journal.id.empty() && journal.owner == account.id && !journal.Key().empty()) {
               kept.insert(journal.id);
             }
           }
@@ -283,7 +285,8 @@ class Soak {
       }
       if (const auto queue = FromJson<Networking::ReplayQueue>(bytes)) {
         for (const Networking::RunJournal& journal : queue->runs) {
-          if (journal.finished && !journal.id.empty()) {
+          // A damaged copy may linger in a backup.
+          if (journal.finished && !journal.id.empty() && !damagedAway.contains(journal.id)) {
             durablyQueued.insert(journal.id);
           }
         }
@@ -737,8 +740,9 @@ int main(int argc, char** argv) {
     fmt::print(
         "{} in {:.1f} s, {} places, {} solutions queued on disk ({} more lost with a damaged file) and {} sent, {} "
         "actions missed, server down {} times for {} s, {} places walked after settling\n",
-        failures.empty() ? "passed" : "FAILED", took, soak.reached.size(), soak.solutionsQueued, soak.solutionsDamaged,
-        soak.solutionsSent, soak.missedActions, soak.outages, soak.outageSeconds, soak.walked.size());
+        failures.empty() ? "passed" : "FAILED", took, soak.reached.size(), soak.solutionsQueued,
+        soak.damagedAway.size(), soak.solutionsSent, soak.missedActions, soak.outages, soak.outageSeconds,
+        soak.walked.size());
     for (const std::string& failure : failures) {
       fmt::print("  {}\n", failure);
     }
