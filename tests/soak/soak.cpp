@@ -411,13 +411,18 @@ class Soak {
     return label && !label->Text().empty() ? fmt::format("{} «{}»", node->Name(), label->Text()) : node->Name();
   }
 
-  /// Presses that the walk leaves alone: those that would end the session or the account, and the checks with them,
-  /// and the chips, which would play the board and change what a second walk finds.
+  /// Presses that the walk leaves alone: those that would end the session or the account, and the checks with them;
+  /// the chips, which would play the board; and the claims and rewarded videos, which would bring coins or hints.
+  /// Either of the last two would change what the second walk finds.
   static bool LeftAlone(const Ref<Button>& button) {
+    const Ref<Node> node = button;
+    const Ref<TextLabel> label = node->First<TextLabel>();
+    const std::string caption = label ? label->Text() : "";
     const std::string identity = Identity(button);
     return std::ranges::any_of(Untouched,
                                [&](const std::string& word) { return identity.find(word) != std::string::npos; }) ||
-           identity.find("Выйти") != std::string::npos || identity.starts_with("Chip ");
+           caption.starts_with("Выйти") || node->Name().starts_with("Chip ") || node->Name().starts_with("Quest ") ||
+           node->Name().starts_with("Rewarded") || caption.starts_with("Забрать");
   }
 
   /// The buttons that a press can reach now: those of the open sheet, or those of the screen when none is open.
