@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "account/cloud.hpp"
+#include "account/wire/progression.hpp"
 #include "base/scope_exit.hpp"
 #include "platform/services/url.hpp"
 
@@ -81,7 +82,7 @@ RoutineOf<QueueWorker::Next> QueueWorker::SubmitJournal(const SessionGuard& guar
     co_return Next::EndPass;
   }
   const auto reply = Parse<ReplayResult>(*response);
-  if (!reply || !reply->progression) {
+  if (!reply || !reply->progression || !CarriesVerifiedProgress(response->json)) {
     co_return Fail(key, *response, "Нет связи · решение отправится при восстановлении соединения");
   }
   Accept(key, *reply);

@@ -9,12 +9,16 @@
 namespace Vusk::Networking {
 namespace {
 
+#if VUSK_DEVELOPMENT
 std::string FullPath(const std::string& path) {
   std::error_code ignored;
   return std::filesystem::absolute(path, ignored).lexically_normal().string();
 }
+#endif
 
+/// A development build keeps the accounts of a self-check beside the save or in the folder that it was given.
 std::string AccountFolder(const Host& host) {
+#if VUSK_DEVELOPMENT
   constexpr const char* Subfolder = "accounts";
   if (const auto folder = host.Arguments().First("--vusk-cloud-smoke=")) {
     return JoinPath(FullPath(*folder), Subfolder);
@@ -22,6 +26,7 @@ std::string AccountFolder(const Host& host) {
   if (const auto save = host.Arguments().First("--vusk-save=")) {
     return JoinPath(FolderOf(FullPath(*save)), Subfolder);
   }
+#endif
   return host.dataFolder;
 }
 
@@ -31,8 +36,12 @@ std::string AccountFileName(std::string_view accountId, std::string_view extensi
 
 }  // namespace
 
-bool IsIsolated(const Host& host) {
+bool IsIsolated([[maybe_unused]] const Host& host) {
+#if VUSK_DEVELOPMENT
   return host.Arguments().First("--vusk-smoke=").has_value();
+#else
+  return false;
+#endif
 }
 
 std::string AccountFile(const Host& host, std::string_view accountId, std::string_view extension) {

@@ -24,7 +24,10 @@ namespace {
 
 /// A paused game draws nothing, but the requests that it sent on pausing still need frames to finish.
 constexpr int PausedFrameRate = 10;
+#if VUSK_DEVELOPMENT
+/// Has the clock of a development build step evenly, so that the self-checks that measure it see steady frames.
 constexpr const char* SteadyPaceFlag = "--vusk-steady-pace";
+#endif
 constexpr double LongestPacedFrameSeconds = 0.05;
 
 std::string DataFolder(const Device& device) {
@@ -95,7 +98,11 @@ int Run(const LaunchArguments& arguments, const DesktopGame& game, Log& log) {
   SdlAudio audio(log);
   const SystemClock realTime;
   PacedClock pace(realTime, LongestPacedFrameSeconds);
-  const bool paced = build.development && arguments.Has(SteadyPaceFlag);
+#if VUSK_DEVELOPMENT
+  const bool paced = arguments.Has(SteadyPaceFlag);
+#else
+  const bool paced = false;
+#endif
   const Clock& clock = paced ? static_cast<const Clock&>(pace) : realTime;
   SystemRandom random;
   SecretService vault;

@@ -57,8 +57,10 @@ TEST_F(Runs, AnUnreadableReplyIsRetriedAndLosesNoSolution) {
   phone.network.FailNext("/api/runs", Fault::Garbage());
   phone.network.FailNext("/api/runs", Fault::Garbage("{}"));
   phone.network.FailNext("/submit", Fault::Garbage("{}"));
+  // A progression without its verified part reads as an empty one, which would wipe what the profile shows.
+  phone.network.FailNext("/submit", Fault::Garbage(R"({"progression":{"medals":[]},"result":{"levelId":1}})"));
   Solve(1);
-  for (int pass = 0; pass < 3; ++pass) {
+  for (int pass = 0; pass < 4; ++pass) {
     world.Run(pass == 0 ? 1 : 5);
     EXPECT_EQ(Client().Status(), "Не удалось прочитать подтверждение. Повторим отправку.") << pass;
     EXPECT_EQ(Client().PendingCount(), 1);

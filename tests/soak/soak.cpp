@@ -1,5 +1,6 @@
 // soak [FIRST_SEED [LAST_SEED]] [--minutes M]: two players who press, type, resize and go back at random, on a bad
-// network and a bad disk, with either side restarted now and then. When the mishaps stop, the game must settle.
+// network and a bad disk, with either side restarted now and then and the server down for minutes at a time. When the
+// mishaps stop, the game must settle, with no button left disabled anywhere near home that a fresh start enables.
 // Every choice comes from the seed, so a failed seed repeats. Exits with 1 when any seed fails.
 #include <chrono>
 #include <cstdio>
@@ -14,11 +15,14 @@
 #include "account/account_client.hpp"
 #include "account/runs/run_queue.hpp"
 #include "app/play_mode.hpp"
+#include "app/shell/navigator.hpp"
+#include "base/digest.hpp"
 #include "base/lists.hpp"
 #include "base/text.hpp"
 #include "core/content/expedition_requirement.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/widgets/widgets.hpp"
+#include "player/saves/save_switcher.hpp"
 #include "server/services.hpp"
 #include "tests/game_rig/game_phone.hpp"
 #include "tests/server_rig/world_server.hpp"
@@ -29,6 +33,14 @@ namespace {
 constexpr int StartingCoins = 5000;
 const int FirstExpeditionLevels = Core::ExpeditionRequirement(0);
 constexpr double SettleSeconds = 60;
+/// The server goes down for a stretch of this many game seconds, now and then, while the players play on.
+constexpr int ShortestOutage = 20;
+constexpr int LongestOutage = 180;
+/// Game seconds between the end of one stretch and the start of the next.
+constexpr int LeastUptime = 60;
+constexpr int MostUptime = 240;
+/// How long the walk after settling waits, after a press, for the game to finish what the press began.
+constexpr double WalkWaitSeconds = 10;
 /// Texts that the players type: their logins, their password, and what a restless thumb might enter.
 const std::vector<std::string> Typed = {"anna", "boris", ServerRig::Password, "x", "Привет", "12345", "  ", "a@b"};
 const std::vector<std::pair<int, int>> Sizes = {{360, 640}, {360, 800}, {430, 932}, {800, 480}};
@@ -58,12 +70,25 @@ class Soak {
     }
     StartMishaps();
     const double end = world.clock.MonotonicSeconds() + seconds;
+    double nextOutage = world.clock.MonotonicSeconds() + dice.Between(LeastUptime, MostUptime);
+    double outageEnds = 0;
     while (world.clock.MonotonicSeconds() < end) {
       Player& player = players[dice.Between(0, 1)];
       Act(player);
       Note(player);
       NoteQueuedSolutions(player);
-      if (dice.Fraction() < 0.002) {
+      const double now = world.clock.MonotonicSeconds();
+      if (!server.Running() && now >= outageEnds) {
+        server.Restart();
+        nextOutage = now + dice.Between(LeastUptime, MostUptime);
+      } else if (server.Running() && now >= nextOutage) {
+        // A long stretch in which every connection is refused.
+        server.Stop();
+        const int length = dice.Between(ShortestOutage, LongestOutage);
+        outageEnds = now + length;
+        ++outages;
+        outageSeconds += length;
+      } else if (server.Running() && dice.Fraction() < 0.002) {
         server.Restart();
       }
     }
@@ -76,8 +101,14 @@ class Soak {
   /// Where the players have been: "home", "game solo/daily" and so on, and "sheet <kind>".
   std::map<std::string, int> reached;
   int missedActions = 0;
+  int outages = 0;
+  int outageSeconds = 0;
+  /// The places that the walk after settling looked at for stuck buttons, with how many paths led there.
+  std::map<std::string, int> walked;
   int solutionsSent = 0;
   int solutionsQueued = 0;
+  /// Solutions queued on disk whose every copy a damaged file took with it.
+  std::set<std::string> damagedAway;
   /// What the players had to retry or refresh when the mishaps stopped, as the game offers them.
   std::map<std::string, int> recoveries;
 
@@ -171,8 +202,42 @@ class Soak {
       return;
     }
     phone.Kill();
+    const std::set<std::string> before = KeptSolutions(phone);
     Damage(contents);
+    // A solution whose every copy the damage spoilt is gone with them, though the game sets the spoilt file aside.
+    for (const std::string& runId : before) {
+      if (!KeptSolutions(phone).contains(runId)) {
+        durablyQueued.erase(runId);
+        damagedAway.insert(runId);
+      }
+    }
     phone.Launch();
+  }
+
+  /// The solutions that the game finds queued when it next reads its queues: in each account's queue file, or in its
+  /// backup when the file is missing, cannot be read or belongs to another account, and of these the journals that
+  /// name the account as theirs and the request that opened them.
+  std::set<std::string> KeptSolutions(const GamePhone& phone) const {
+    std::set<std::string> kept;
+    for (const TestPlayer& account : accounts) {
+      const std::string path = fmt::format("{}/vusk-account-{}.replays.json", Phone::DataFolder, Sha256Hex(account.id));
+      for (const std::string& candidate : {path, path + ".backup"}) {
+        const auto file = phone.files.contents.find(candidate);
+        if (file == phone.files.contents.end()) {
+          continue;
+        }
+        if (const auto queue = FromJson<Networking::ReplayQueue>(file->second, OnMismatch::Fail);
+            queue && queue->owner == account.id) {
+          for (const Networking::RunJournal& journal : queue->runs) {
+            if (journal.finished && !journal.id.empty() && journal.owner == account.id && !journal.Key().empty()) {
+              kept.insert(journal.id);
+            }
+          }
+          break;
+        }
+      }
+    }
+    return kept;
   }
 
   void Damage(std::map<std::string, std::string>& contents) {
@@ -220,7 +285,8 @@ class Soak {
       }
       if (const auto queue = FromJson<Networking::ReplayQueue>(bytes)) {
         for (const Networking::RunJournal& journal : queue->runs) {
-          if (journal.finished && !journal.id.empty()) {
+          // A damaged copy may linger in a backup.
+          if (journal.finished && !journal.id.empty() && !damagedAway.contains(journal.id)) {
             durablyQueued.insert(journal.id);
           }
         }
@@ -265,14 +331,7 @@ class Soak {
         phone.Launch();
       }
       phone.Resume();
-      // A player who sees an advert lets it play to its end, and closes it.
-      for (int wait = 0; wait < 30 && phone.Find("CloseAdvert"); ++wait) {
-        world.Run(1);
-      }
-      if (phone.Find("CloseAdvert")) {
-        phone.Press("CloseAdvert");
-        world.Frames(30);
-      }
+      SitThroughAdvert(phone);
       for (int press = 0; press < 12 && (phone.App().gameVisible || !phone.SheetKind().empty()); ++press) {
         phone.Back();
         world.Frames(30);
@@ -319,6 +378,17 @@ class Soak {
     }
   }
 
+  /// A player who sees an advert lets it play to its end, and closes it.
+  void SitThroughAdvert(GamePhone& phone) {
+    for (int wait = 0; wait < 30 && phone.Find("CloseAdvert"); ++wait) {
+      world.Run(1);
+    }
+    if (phone.Find("CloseAdvert")) {
+      phone.Press("CloseAdvert");
+      world.Frames(30);
+    }
+  }
+
   void Recovered(Player& player, const std::string& what) {
     ++recoveries[what];
     world.Run(10);
@@ -332,13 +402,206 @@ class Soak {
     }
   }
 
-  /// The names of the buttons on show that take no presses.
-  static std::set<std::string> DisabledButtons(const GamePhone& phone) {
-    std::set<std::string> names;
+  // ---- The walk through the places that a player can reach from home, after settling.
+
+  /// A button as the walk knows it again: its name and its caption.
+  static std::string Identity(const Ref<Button>& button) {
+    const Ref<Node> node = button;
+    const Ref<TextLabel> label = node->First<TextLabel>();
+    return label && !label->Text().empty() ? fmt::format("{} «{}»", node->Name(), label->Text()) : node->Name();
+  }
+
+  /// Presses that the walk leaves alone: those that would end the session or the account, and the checks with them;
+  /// the chips, which would play the board; and the claims and rewarded videos, which would bring coins or hints.
+  /// Either of the last two would change what the second walk finds.
+  static bool LeftAlone(const Ref<Button>& button) {
+    const Ref<Node> node = button;
+    const Ref<TextLabel> label = node->First<TextLabel>();
+    const std::string caption = label ? label->Text() : "";
+    const std::string identity = Identity(button);
+    return std::ranges::any_of(Untouched,
+                               [&](const std::string& word) { return identity.find(word) != std::string::npos; }) ||
+           caption.starts_with("Выйти") || node->Name().starts_with("Chip ") || node->Name().starts_with("Quest ") ||
+           node->Name().starts_with("Rewarded") || caption.starts_with("Забрать");
+  }
+
+  /// The buttons that a press can reach now: those of the open sheet, or those of the screen when none is open.
+  static std::vector<Ref<Button>> Pressable(const GamePhone& phone) {
+    const UI::VuskApp& app = phone.App();
+    phone.GetHost().GetScene().UpdateLayout();
+    const Ref<Node> top = app.sheets.IsOpen() ? app.sheets.Overlay() : app.shell;
+    std::vector<Ref<Button>> buttons;
+    if (top) {
+      for (const Ref<Button>& button : top->All<Button>()) {
+        if (button->AcceptsInput() && !LeftAlone(button)) {
+          buttons.push_back(button);
+        }
+      }
+    }
+    return buttons;
+  }
+
+  /// Where the player is, as Note names it.
+  static std::string Place(const GamePhone& phone) {
+    const UI::VuskApp& app = phone.App();
+    std::string where(app.CurrentScreen());
+    if (app.gameVisible) {
+      where += fmt::format(" {}", UI::ModeName(app.CurrentMode()));
+    }
+    if (const std::string sheet = phone.SheetKind(); !sheet.empty()) {
+      where += " · sheet " + sheet;
+    }
+    return where;
+  }
+
+  /// Lets the game finish what a press began: its requests, its busy flags, its animations.
+  void Calm(GamePhone& phone) {
+    world.Frames(30);
+    const UI::VuskApp& app = phone.App();
+    const Networking::AccountClient& account = app.Account();
+    (void)world.RunUntil(
+        [&] { return !account.Busy() && !account.QuestsBusy() && !app.networkBusy && !app.solving && !app.animating; },
+        WalkWaitSeconds);
+    world.Frames(30);
+  }
+
+  /// Closes sheets and leaves the board until the home screen shows alone, on the path that the walk began on: a press
+  /// may have gone from the cloud path to local practice, or back.
+  void GoHome(GamePhone& phone) {
+    UI::VuskApp& app = phone.App();
+    SitThroughAdvert(phone);
+    for (int press = 0; press < 12 && (app.gameVisible || !phone.SheetKind().empty()); ++press) {
+      phone.Back();
+      world.Frames(30);
+    }
+    if (app.gameVisible || !phone.SheetKind().empty()) {
+      app.sheets.CloseOverlay();
+      app.Navigation().ShowHome();
+    }
+    if (app.localPractice != walkingLocally) {
+      walkingLocally ? app.Saves().SwitchGuestPractice() : app.Saves().SwitchCloudPractice();
+    }
+    Calm(phone);
+  }
+
+  /// Presses the button at that place in the list of pressable ones; false when there is none or it cannot be hit.
+  bool PressAt(GamePhone& phone, int index) {
+    const std::vector<Ref<Button>> buttons = Pressable(phone);
+    if (index >= Count(buttons)) {
+      return false;
+    }
+    try {
+      phone.Press(Ref<Node>(buttons[index]));
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+    Calm(phone);
+    return true;
+  }
+
+  /// Where each path of presses from home led, and what was disabled there. The path names each press by the place it
+  /// was made in and the button's place in the list, so that a second walk in a fresh start retraces it.
+  struct Stop {
+    std::string place;
+    /// The buttons on show, screen and sheet, and those of them that take no presses.
+    std::set<std::string> shown;
+    std::set<std::string> disabled;
+  };
+
+  static Stop Look(const GamePhone& phone) {
+    Stop stop{.place = Place(phone)};
     phone.GetHost().GetScene().UpdateLayout();
     for (const Ref<Button>& button : phone.App().safeRoot->All<Button>()) {
+      stop.shown.insert(Identity(button));
       if (!button->AcceptsInput()) {
-        names.insert(Ref<Node>(button)->Name());
+        stop.disabled.insert(Identity(button));
+      }
+    }
+    return stop;
+  }
+  using Walked = std::map<std::vector<int>, Stop>;
+
+  /// Goes from home to every place one or two presses away, and notes the buttons of each that it reaches. A press
+  /// that leaves the player where it was, or takes it home, is not noted and leads no further.
+  Walked Walk(GamePhone& phone) {
+    Walked stops;
+    walkingLocally = phone.App().localPractice;
+    GoHome(phone);
+    stops[{}] = Look(phone);
+    const int fromHome = Count(Pressable(phone));
+    for (int first = 0; first < fromHome; ++first) {
+      GoHome(phone);
+      if (!phone.Running() || !PressAt(phone, first) || !phone.Running() || Place(phone) == "home") {
+        continue;
+      }
+      const std::string firstPlace = Place(phone);
+      stops[{first}] = Look(phone);
+      const int fromThere = Count(Pressable(phone));
+      for (int second = 0; second < fromThere; ++second) {
+        GoHome(phone);
+        if (!PressAt(phone, first) || Place(phone) != firstPlace || !PressAt(phone, second)) {
+          continue;
+        }
+        if (const std::string place = Place(phone); place != firstPlace && place != "home") {
+          stops[{first, second}] = Look(phone);
+        }
+      }
+    }
+    GoHome(phone);
+    return stops;
+  }
+
+  /// After settling no button may be left disabled that the same game, started afresh on the same files and the same
+  /// server, takes presses on at the same place: only a request that never ended or a busy flag never cleared can
+  /// tell the two apart. A button disabled for a reason that the player's state gives (too few coins, a reward
+  /// already claimed, nothing to undo) is disabled in the fresh start as well. A fresh start plays on the account's
+  /// cloud path; a player who settled in local practice is walked there too, and then on the cloud path, and the
+  /// fresh start is walked on both.
+  void CheckNothingStuck(Player& player) {
+    GamePhone& phone = player.phone;
+    const bool local = phone.App().localPractice;
+    Walked settledLocal;
+    if (local) {
+      settledLocal = Walk(phone);
+      phone.App().Saves().SwitchCloudPractice();
+      Calm(phone);
+    }
+    const Walked settled = Walk(phone);
+    phone.Launch();
+    world.Run(SettleSeconds / 2);
+    WaitUntilIdle(player);
+    Compare(player, settled, Walk(phone), "");
+    if (local) {
+      phone.App().Saves().SwitchGuestPractice();
+      Calm(phone);
+      Compare(player, settledLocal, Walk(phone), " in local practice");
+    }
+  }
+
+  void Compare(const Player& player, const Walked& settled, const Walked& fresh, std::string_view path) {
+    std::set<std::pair<std::string, std::string>> stuck;
+    for (const auto& [presses, stop] : settled) {
+      ++walked[stop.place + std::string(path)];
+      const auto again = fresh.find(presses);
+      if (again == fresh.end() || again->second.place != stop.place) {
+        continue;
+      }
+      for (const std::string& name : EnabledButtons(again->second, stop)) {
+        stuck.emplace(stop.place + std::string(path), name);
+      }
+    }
+    for (const auto& [place, name] : stuck) {
+      Fail(player,
+           fmt::format("at {}, \"{}\" stays disabled, yet takes presses once the game starts again", place, name));
+    }
+  }
+
+  /// The buttons disabled at the settled stop that the fresh one shows enabled.
+  static std::set<std::string> EnabledButtons(const Stop& fresh, const Stop& settled) {
+    std::set<std::string> names;
+    for (const std::string& name : settled.disabled) {
+      if (!fresh.disabled.contains(name) && fresh.shown.contains(name)) {
+        names.insert(name);
       }
     }
     return names;
@@ -355,18 +618,9 @@ class Soak {
         Fail(player, "a rewarded video is still pending");
       }
       CheckWallet(player, "after settling");
-
-      // A control left disabled by a request that never finished is enabled again in a fresh start on the same files.
-      const std::set<std::string> disabled = DisabledButtons(phone);
-      phone.Launch();
-      world.Run(SettleSeconds / 2);
+      CheckNothingStuck(player);
       WaitUntilIdle(player);
-      for (const std::string& name : disabled) {
-        if (!DisabledButtons(phone).contains(name)) {
-          Fail(player, fmt::format("\"{}\" stays disabled, yet is enabled once the game starts again", name));
-        }
-      }
-      CheckWallet(player, "after a fresh start");
+      CheckWallet(player, "after a fresh start and a walk");
       if (phone.App().Account().PendingCount() != 0) {
         Fail(player, "the fresh start found solutions still queued");
       }
@@ -442,6 +696,8 @@ class Soak {
   Player players[2] = {{anna, "anna"}, {boris, "boris"}};
   std::vector<TestPlayer> accounts;
   std::set<std::string> durablyQueued;
+  /// Whether the walk under way keeps to local practice.
+  bool walkingLocally = false;
   std::vector<std::string> failures;
 };
 
@@ -472,6 +728,7 @@ int main(int argc, char** argv) {
   }
 
   std::map<std::string, int> everywhere;
+  std::map<std::string, int> walkedEverywhere;
   std::vector<std::uint64_t> failed;
   for (const std::uint64_t seed : seeds) {
     fmt::print("seed {}: ", seed);
@@ -485,9 +742,12 @@ int main(int argc, char** argv) {
       failures.push_back(fmt::format("the soak stopped: {}", failure.what()));
     }
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    fmt::print("{} in {:.1f} s, {} places, {} solutions queued on disk and {} sent, {} actions missed\n",
-               failures.empty() ? "passed" : "FAILED", took, soak.reached.size(), soak.solutionsQueued,
-               soak.solutionsSent, soak.missedActions);
+    fmt::print(
+        "{} in {:.1f} s, {} places, {} solutions queued on disk ({} more lost with a damaged file) and {} sent, {} "
+        "actions missed, server down {} times for {} s, {} places walked after settling\n",
+        failures.empty() ? "passed" : "FAILED", took, soak.reached.size(), soak.solutionsQueued,
+        soak.damagedAway.size(), soak.solutionsSent, soak.missedActions, soak.outages, soak.outageSeconds,
+        soak.walked.size());
     for (const std::string& failure : failures) {
       fmt::print("  {}\n", failure);
     }
@@ -497,6 +757,9 @@ int main(int argc, char** argv) {
     for (const auto& [place, times] : soak.reached) {
       everywhere[place] += times;
     }
+    for (const auto& [place, paths] : soak.walked) {
+      walkedEverywhere[place] += paths;
+    }
     if (!failures.empty()) {
       failed.push_back(seed);
     }
@@ -504,6 +767,10 @@ int main(int argc, char** argv) {
   fmt::print("reached, with the steps spent there:\n");
   for (const auto& [place, times] : everywhere) {
     fmt::print("  {:<32} {}\n", place, times);
+  }
+  fmt::print("walked after settling, with the paths that led there:\n");
+  for (const auto& [place, paths] : walkedEverywhere) {
+    fmt::print("  {:<48} {}\n", place, paths);
   }
   if (!failed.empty()) {
     fmt::print("failed seeds, each repeats with `soak SEED --minutes {}`:", minutes);

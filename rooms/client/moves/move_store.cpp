@@ -33,8 +33,12 @@ void MoveStore::Stage(const BufferedActions& buffer) {
 }
 
 std::optional<std::string> MoveStore::IsolatedPath() const {
+#if VUSK_DEVELOPMENT
   const std::optional<std::string> save = host.Arguments().First("--vusk-save=");
   return save ? std::optional(*save + ".room-input.json") : std::nullopt;
+#else
+  return std::nullopt;
+#endif
 }
 
 std::string MoveStore::ReadIsolated() const {
