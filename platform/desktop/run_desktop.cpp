@@ -98,7 +98,7 @@ int Run(const LaunchArguments& arguments, const DesktopGame& game, Log& log) {
   const bool paced = build.development && arguments.Has(SteadyPaceFlag);
   const Clock& clock = paced ? static_cast<const Clock&>(pace) : realTime;
   SystemRandom random;
-  SecretService vault;
+  SecretService vault(log);
   DesktopKeyStore keyStore(vault, files, dataFolder);
 
   Host host({clock, random, files, log, http, audio, device, window, keyStore, resources, pool, build, dataFolder},
