@@ -105,7 +105,7 @@ int Run(const LaunchArguments& arguments, const DesktopGame& game, Log& log) {
 #endif
   const Clock& clock = paced ? static_cast<const Clock&>(pace) : realTime;
   SystemRandom random;
-  SecretService vault;
+  SecretService vault(log);
   DesktopKeyStore keyStore(vault, files, dataFolder);
 
   Host host({clock, random, files, log, http, audio, device, window, keyStore, resources, pool, build, dataFolder},

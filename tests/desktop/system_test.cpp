@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -56,6 +57,18 @@ TEST(DesktopKeyStore, SealsNothingUnderAKeyThatItCannotKeep) {
   vault.present = false;
   files.FailWrites();
   EXPECT_FALSE(DesktopKeyStore(vault, files, "/a").Seal("session", "token"));
+}
+
+TEST(SecretService, AnswersNothingWhenItsBusIsNotThere) {
+  const TemporaryFolder folder;
+  const std::string address = "unix:path=" + folder.File("no-bus");
+  setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+  RecordedLog log;
+  SecretService vault(log);
+  EXPECT_EQ(vault.Read("/data/session.key"), std::nullopt);
+  EXPECT_FALSE(vault.Write("/data/session.key", "secret"));
+  EXPECT_TRUE(log.warnings.empty()) << log.warnings.front();
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
 TEST(SingleInstance, HandsLinksToTheFirstGameUntilItEnds) {
