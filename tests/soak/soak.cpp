@@ -107,7 +107,7 @@ class Soak {
   std::map<std::string, int> walked;
   int solutionsSent = 0;
   int solutionsQueued = 0;
-  /// Solutions queued on disk whose every copy a damaged file took with it.
+  /// The requests that opened the solutions queued on disk that a damaged file took with it.
   std::set<std::string> damagedAway;
   /// What the players had to retry or refresh when the mishaps stopped, as the game offers them.
   std::map<std::string, int> recoveries;
@@ -202,13 +202,16 @@ class Soak {
       return;
     }
     phone.Kill();
-    const std::set<std::string> before = KeptSolutions(phone);
+    const std::map<std::string, Networking::RunJournal> before = KeptSolutions(phone);
     Damage(contents);
-    // A solution whose every copy the damage spoilt is gone with them, though the game sets the spoilt file aside.
-    for (const std::string& runId : before) {
-      if (!KeptSolutions(phone).contains(runId)) {
-        durablyQueued.erase(runId);
-        damagedAway.insert(runId);
+    // A solution that the damage spoilt in every copy, or changed in the copy that the game reads, is gone with it,
+    // though the game sets a file that it cannot read aside.
+    const std::map<std::string, Networking::RunJournal> after = KeptSolutions(phone);
+    for (const auto& [key, journal] : before) {
+      const auto kept = after.find(key);
+      if (kept == after.end() || ToJson(kept->second) != ToJson(journal)) {
+        durablyQueued.erase(journal.id);
+        damagedAway.insert(key);
       }
     }
     phone.Launch();
@@ -217,8 +220,8 @@ class Soak {
   /// The solutions that the game finds queued when it next reads its queues: in each account's queue file, or in its
   /// backup when the file is missing, cannot be read or belongs to another account, and of these the journals that
   /// name the account as theirs and the request that opened them.
-  std::set<std::string> KeptSolutions(const GamePhone& phone) const {
-    std::set<std::string> kept;
+  std::map<std::string, Networking::RunJournal> KeptSolutions(const GamePhone& phone) const {
+    std::map<std::string, Networking::RunJournal> kept;
     for (const TestPlayer& account : accounts) {
       const std::string path = fmt::format("{}/vusk-account-{}.replays.json", Phone::DataFolder, Sha256Hex(account.id));
       for (const std::string& candidate : {path, path + ".backup"}) {
@@ -229,8 +232,8 @@ class Soak {
         if (const auto queue = FromJson<Networking::ReplayQueue>(file->second, OnMismatch::Fail);
             queue && queue->owner == account.id) {
           for (const Networking::RunJournal& journal : queue->runs) {
-            if (journal.finished && !journal.id.empty() && journal.owner == account.id && !journal.Key().empty()) {
-              kept.insert(journal.id);
+            if (journal.finished && journal.owner == account.id && !journal.Key().empty()) {
+              kept.emplace(journal.Key(), journal);
             }
           }
           break;
@@ -285,8 +288,8 @@ class Soak {
       }
       if (const auto queue = FromJson<Networking::ReplayQueue>(bytes)) {
         for (const Networking::RunJournal& journal : queue->runs) {
-          // A damaged copy may linger in a backup.
-          if (journal.finished && !journal.id.empty() && !damagedAway.contains(journal.id)) {
+          // A damaged copy may linger, and even be sent.
+          if (journal.finished && !journal.id.empty() && !damagedAway.contains(journal.Key())) {
             durablyQueued.insert(journal.id);
           }
         }
