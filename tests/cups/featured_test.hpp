@@ -158,6 +158,20 @@ class StormTest : public FeaturedTest {
     anna.Press("StormStart");
     Choose(path);
   }
+  /// Spends the pressure allowance with moves taken back, then makes the move that brings the gust.
+  void BringTheGust(const std::function<void(int)>& beforeEachMove = {}) {
+    for (int left = Storm()->pressureLimit; left > 1; --left) {
+      if (beforeEachMove) {
+        beforeEachMove(left);
+      }
+      anna.MakeMove();
+      WaitForConfirmation();
+      anna.Press("Action Отмена −2с");
+      WaitForConfirmation();
+    }
+    anna.MakeMove();
+    WaitForNode("StormGustFlash");
+  }
 };
 
 }  // namespace Vusk::Testing

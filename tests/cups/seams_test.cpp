@@ -19,7 +19,24 @@ void ExpectCoinsAccountedFor(const ServerRig& server, const UI::VuskApp& app, co
   EXPECT_EQ(app.Account().Economy()->wallet, server.WalletOf(username));
 }
 
-using CupSeams = CupTest;
+class CupSeams : public CupTest {
+ protected:
+  void StartTieBreakWithTwoMovesOnTheirWay() {
+    MeetRival();
+    hall.StartTieBreakOf(player);
+    WaitForNode("CupTieField");
+    anna.network.FailNext("/order", Fault::Delay(2));
+    anna.MakeMove();
+    anna.MakeMove();
+  }
+  /// Back in the cup after its replay was cut short: the result is shown, and the blow is not struck again.
+  void ExpectTheRoundWithoutItsReplay() {
+    anna.WaitFor("the round's result", [&] { return anna.TextOf("CupFoeHud") == "rival14 · 120/150"; });
+    WatchReveal();
+    EXPECT_EQ(TimesHeard("CupHit"), 0);
+    EXPECT_FALSE(anna.Find("DamagePopup"));
+  }
+};
 using StormSeams = StormTest;
 
 TEST_F(CupSeams, ABidOnItsWayWhenThePlayerSignsOutIsChargedOnceAndShownAfterSigningIn) {
@@ -109,19 +126,11 @@ TEST_F(CupSeams, AReplayLeftForTheHomeScreenIsNotTakenUpOnComingBack) {
   world.Run(0.3);
   EXPECT_FALSE(anna.Find("StrikeImpulse 0"));
   EnterCup();
-  anna.WaitFor("the round's result", [&] { return anna.TextOf("CupFoeHud") == "rival14 · 120/150"; });
-  WatchReveal();
-  EXPECT_EQ(TimesHeard("CupHit"), 0);
-  EXPECT_FALSE(anna.Find("DamagePopup"));
+  ExpectTheRoundWithoutItsReplay();
 }
 
 TEST_F(CupSeams, ATieBreakPausedPastItsEndLeavesNoMoveWaiting) {
-  MeetRival();
-  hall.StartTieBreakOf(player);
-  WaitForNode("CupTieField");
-  anna.network.FailNext("/order", Fault::Delay(2));
-  anna.MakeMove();
-  anna.MakeMove();
+  StartTieBreakWithTwoMovesOnTheirWay();
   anna.Pause();
   anna.Resize(720, 1600);
   world.Run(120);
@@ -141,20 +150,12 @@ TEST_F(CupSeams, AReplayCutShortByACrashIsNotTakenUpAfterTheRestart) {
   CrashAndRestart();
   anna.audio.played.clear();
   EnterCup();
-  anna.WaitFor("the round's result", [&] { return anna.TextOf("CupFoeHud") == "rival14 · 120/150"; });
-  WatchReveal();
-  EXPECT_EQ(TimesHeard("CupHit"), 0);
-  EXPECT_FALSE(anna.Find("DamagePopup"));
+  ExpectTheRoundWithoutItsReplay();
   EXPECT_TRUE(anna.Find("CupArena"));
 }
 
 TEST_F(CupSeams, TieBreakMovesOnTheirWayStayOnTheBoardThroughAResize) {
-  MeetRival();
-  hall.StartTieBreakOf(player);
-  WaitForNode("CupTieField");
-  anna.network.FailNext("/order", Fault::Delay(2));
-  anna.MakeMove();
-  anna.MakeMove();
+  StartTieBreakWithTwoMovesOnTheirWay();
   const Core::BoardState shown = App().state;
   anna.Resize(360, 640);
   EXPECT_EQ(App().state, shown);
@@ -245,14 +246,7 @@ TEST_F(StormSeams, ARunLeftForAnInvitationGoesOnWhereItWasLeft) {
 
 TEST_F(StormSeams, AGustPausedInItsFlashEndsItAndIsNotReplayed) {
   StartOn(StormPath::Hard);
-  for (int left = Storm()->pressureLimit; left > 1; --left) {
-    anna.MakeMove();
-    WaitForConfirmation();
-    anna.Press("Action Отмена −2с");
-    WaitForConfirmation();
-  }
-  anna.MakeMove();
-  WaitForNode("StormGustFlash");
+  BringTheGust();
   anna.Pause();
   anna.Resize(360, 640);
   world.Run(5);

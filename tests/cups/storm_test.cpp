@@ -10,16 +10,7 @@ TEST_F(StormRoute, IsPlayedToTheLastBeaconThroughAGust) {
   StartOn(StormPath::Hard);
   EXPECT_TRUE(anna.Shows("ШТОРМ · СЕКТОР 1/4") && anna.Shows("Рискованный путь · 1/2"));
   EXPECT_FALSE(anna.Enabled("Action Отмена −2с"));
-  const int allowance = Storm()->pressureLimit;
-  for (int left = allowance; left > 1; --left) {
-    EXPECT_TRUE(anna.Shows("До порыва " + std::to_string(left) + " ходов"));
-    anna.MakeMove();
-    WaitForConfirmation();
-    anna.Press("Action Отмена −2с");
-    WaitForConfirmation();
-  }
-  anna.MakeMove();
-  WaitForNode("StormGustFlash");
+  BringTheGust([&](int left) { EXPECT_TRUE(anna.Shows("До порыва " + std::to_string(left) + " ходов")); });
   EXPECT_EQ(anna.TextOf("StormPressure"), "Порыв! −1 жизнь · −10 с · поле сохранено");
   EXPECT_TRUE(anna.Shows("Жизни 2/3 · решено 0 · бонус чистоты потерян"));
   world.Run(0.5);

@@ -1,7 +1,6 @@
 #include "app/shell/navigator.hpp"
 #include "base/text.hpp"
 #include "rooms/client/session/room_session_store.hpp"
-#include "rooms/weekly/weekly_expedition.hpp"
 #include "tests/rooms/rooms_test.hpp"
 
 namespace Vusk::Testing {
@@ -62,12 +61,7 @@ TEST_F(Duel, IsCreatedJoinedByCodeAndPlayedToItsEnd) {
 TEST_F(Duel, WeeklyRoomIsPlayedInTurnsAndEarnsTheTeamToken) {
   anna.Launch();
   boris.Launch();
-  anna.App().Weekly().OpenWeekly();
-  anna.WaitForText("Собрать вместе");
-  anna.PressText("Собрать вместе");
-  WaitForStatus(anna, RoomStatus::Waiting);
-  boris.OpenLink(LinkTo(RoomOf(anna).code));
-  WaitForPlay(anna);
+  PlayWeeklyTeamRoom(anna, boris);
   boris.WaitForText("Ход друга. Подумай над следующим ходом.");
   EXPECT_FALSE(boris.App().CanPlay());
 

@@ -6,8 +6,6 @@
 namespace Vusk::Testing {
 namespace {
 
-using Networking::MatchEnvelope;
-
 constexpr const char* LedgerKey = Networking::CancellationLedger::QueueCleanupKey;
 
 class Matchmaking : public RoomsTest {
@@ -25,20 +23,11 @@ class Matchmaking : public RoomsTest {
     anna.WaitForText("Можно отменить поиск в любой момент.");
   }
 
-  void SearchRankedRace(GamePhone& phone) {
-    OpenRankedConnection(phone, DuelType::Race);
-    phone.PressText("Общая очередь · найти соперника");
-    phone.PressText("Найти · взнос 20 монет");
-    phone.PressText(PayCaption);
-  }
-
   void WaitForCancellation() {
     anna.WaitFor("the cancellation", [&] { return !anna.App().Rooms().HasPendingMatchmakingCancellation(); });
   }
 
-  std::string StatusOnServer() {
-    return Read<MatchEnvelope>(server.Get("/api/matchmaking", account.token)).matchmaking.value().status;
-  }
+  std::string StatusOnServer() { return SearchStatusOf(account); }
 
   TestPlayer account;
 };

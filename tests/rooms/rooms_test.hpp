@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "account/account_client.hpp"
+#include "account/wire/matchmaking.hpp"
 #include "account/wire/room_rules.hpp"
 #include "app/menus/modes_menu.hpp"
 #include "rooms/client/room_client.hpp"
 #include "rooms/lobby/ranked_sheets.hpp"
+#include "rooms/weekly/weekly_expedition.hpp"
 #include "tests/game_rig/online_game_test.hpp"
 #include "tests/server_rig/room_seat.hpp"
 #include "tests/server_rig/taps.hpp"
@@ -55,6 +57,39 @@ class RoomsTest : public OnlineGameTest {
     phone.App().Ranked().OpenRankedModes();
     world.Frames();
     phone.PressText(duelType == DuelType::Race ? "Рейтинговая гонка" : "Классическая дуэль");
+  }
+
+  /// From the ranked modes into the common queue of the ranked race, paying the entry.
+  void SearchRankedRace(GamePhone& phone) {
+    OpenRankedConnection(phone, DuelType::Race);
+    phone.PressText("Общая очередь · найти соперника");
+    phone.PressText("Найти · взнос 20 монет");
+    phone.PressText(PayCaption);
+  }
+
+  static void WaitForTheSearchToEnd(GamePhone& phone) {
+    phone.WaitFor("the search to end", [&] {
+      return !phone.App().Rooms().IsMatchmaking() && !phone.App().Rooms().HasPendingMatchmakingCancellation();
+    });
+  }
+
+  /// What the server says of the player's place in the queue.
+  std::string SearchStatusOf(const TestPlayer& player) {
+    return Read<Networking::MatchEnvelope>(server.Get("/api/matchmaking", player.token)).matchmaking.value().status;
+  }
+
+  static void OpenWeeklyTeamRoom(GamePhone& phone) {
+    phone.App().Weekly().OpenWeekly();
+    phone.WaitForText("Собрать вместе");
+    phone.PressText("Собрать вместе");
+  }
+
+  /// The host opens the weekly team room and the partner, whose game runs, comes in by its link.
+  static void PlayWeeklyTeamRoom(GamePhone& host, GamePhone& partner) {
+    OpenWeeklyTeamRoom(host);
+    WaitForStatus(host, RoomStatus::Waiting);
+    partner.OpenLink(LinkTo(RoomOf(host).code));
+    WaitForPlay(host);
   }
 
   /// Anna, whose game runs, joins a casual room of the rival and plays its first field.

@@ -1,12 +1,10 @@
 // A room left in the middle: paused for minutes, resized, signed out of, or left for another mode and come back to.
-#include "account/wire/matchmaking.hpp"
 #include "app/menus/modes_menu.hpp"
 #include "app/shell/navigator.hpp"
 #include "player/wallet/player_wallet.hpp"
 #include "rooms/client/session/room_session_store.hpp"
 #include "rooms/lobby/matchmaking_sheet.hpp"
 #include "rooms/lobby/room_bridge.hpp"
-#include "rooms/weekly/weekly_expedition.hpp"
 #include "tests/rooms/rooms_test.hpp"
 
 namespace Vusk::Testing {
@@ -139,12 +137,7 @@ TEST_F(RoomSeams, ABoardLeftForARoomAfterAMoveBreaksTheGuestsStreak) {
   ASSERT_EQ(streak(), 1);
   const std::pair<const char*, std::function<void()>> ways[] = {
       {"a link", [&] { anna.OpenLink(LinkTo(rival.Create(DuelType::Classic).code)); }},
-      {"the weekly team room",
-       [&] {
-         anna.App().Weekly().OpenWeekly();
-         anna.WaitForText("Собрать вместе");
-         anna.PressText("Собрать вместе");
-       }},
+      {"the weekly team room", [&] { OpenWeeklyTeamRoom(anna); }},
   };
   for (const auto& [way, leave] : ways) {
     anna.App().progress.Data().dailyQuests.perfectStreak = 1;
@@ -191,25 +184,19 @@ TEST_F(RoomSeams, ADuelLeftForTheCampaignAndAPauseIsTakenUpAgainByItsLink) {
 
 TEST_F(RoomSeams, SigningOutDuringARankedSearchCancelsItAndChargesNothing) {
   const TestPlayer account = LaunchSignedIn(anna, "anna", 100);
-  OpenRankedConnection(anna, DuelType::Race);
-  anna.PressText("Общая очередь · найти соперника");
-  anna.PressText("Найти · взнос 20 монет");
-  anna.PressText(PayCaption);
+  SearchRankedRace(anna);
   anna.WaitForText("Без соперника списания нет.");
   anna.Resize(720, 1280);
   EXPECT_TRUE(anna.App().Rooms().IsMatchmaking());
 
   anna.App().Account().Logout();
-  anna.WaitFor("the search to end", [&] {
-    return !anna.App().Rooms().IsMatchmaking() && !anna.App().Rooms().HasPendingMatchmakingCancellation();
-  });
+  WaitForTheSearchToEnd(anna);
   EXPECT_EQ(anna.SheetKind(), "");
   // A rival who arrives now finds nobody waiting.
   LaunchSignedIn(boris, "boris", 100);
   world.Run(5);
   EXPECT_EQ(server.WalletOf("anna").coins, 100);
-  EXPECT_EQ(Read<Networking::MatchEnvelope>(server.Get("/api/matchmaking", account.token)).matchmaking.value().status,
-            "idle");
+  EXPECT_EQ(SearchStatusOf(account), "idle");
   EXPECT_FALSE(boris.App().room);
 
   anna.SignIn("anna", ServerRig::Password);
@@ -228,11 +215,8 @@ TEST_F(RoomSeams, ASearchEndedByAPauseLeavesItsSheetReadyForTheNext) {
   world.Run(120);
   anna.Resume();
   anna.Resize(720, 1280);
-  anna.WaitFor("the cancellation", [&] {
-    return !anna.App().Rooms().IsMatchmaking() && !anna.App().Rooms().HasPendingMatchmakingCancellation();
-  });
-  EXPECT_EQ(Read<Networking::MatchEnvelope>(server.Get("/api/matchmaking", account.token)).matchmaking.value().status,
-            "idle");
+  WaitForTheSearchToEnd(anna);
+  EXPECT_EQ(SearchStatusOf(account), "idle");
   ASSERT_EQ(anna.SheetKind(), "matchmaking");
   EXPECT_TRUE(anna.Enabled("Button Встать в очередь"));
   anna.PressText("Встать в очередь");
@@ -242,21 +226,15 @@ TEST_F(RoomSeams, ASearchEndedByAPauseLeavesItsSheetReadyForTheNext) {
 
 TEST_F(RoomSeams, ASearchWhoseWindowIsClosedIsCancelledAtTheNextStart) {
   const TestPlayer account = LaunchSignedIn(anna, "anna", 100);
-  OpenRankedConnection(anna, DuelType::Race);
-  anna.PressText("Общая очередь · найти соперника");
-  anna.PressText("Найти · взнос 20 монет");
-  anna.PressText(PayCaption);
+  SearchRankedRace(anna);
   anna.WaitForText("Без соперника списания нет.");
   anna.network.unplugged = true;
   anna.Close();
   anna.network.unplugged = false;
-  const auto status = [&] {
-    return Read<Networking::MatchEnvelope>(server.Get("/api/matchmaking", account.token)).matchmaking.value().status;
-  };
-  ASSERT_NE(status(), "idle");
+  ASSERT_NE(SearchStatusOf(account), "idle");
 
   anna.Launch();
-  anna.WaitFor("the cancellation", [&] { return status() == "idle"; });
+  anna.WaitFor("the cancellation", [&] { return SearchStatusOf(account) == "idle"; });
   WaitForIdleAccount(anna);
   anna.WaitFor("a free queue", [&] { return !anna.App().Rooms().HasPendingMatchmakingCancellation(); });
   LaunchSignedIn(boris, "boris", 100);
@@ -268,12 +246,7 @@ TEST_F(RoomSeams, ASearchWhoseWindowIsClosedIsCancelledAtTheNextStart) {
 TEST_F(RoomSeams, ACoopRoomWaitsThroughAPauseAndARestartAndIsPlayedToItsEnd) {
   anna.Launch();
   boris.Launch();
-  anna.App().Weekly().OpenWeekly();
-  anna.WaitForText("Собрать вместе");
-  anna.PressText("Собрать вместе");
-  WaitForStatus(anna, RoomStatus::Waiting);
-  boris.OpenLink(LinkTo(RoomOf(anna).code));
-  WaitForPlay(anna);
+  PlayWeeklyTeamRoom(anna, boris);
 
   boris.Pause();
   boris.Resize(720, 1280);
@@ -304,12 +277,7 @@ TEST_F(RoomSeams, ACoopRoomWaitsThroughAPauseAndARestartAndIsPlayedToItsEnd) {
 TEST_F(RoomSeams, ACoopRoomSignedOutOfClosesForThePartnerWithNothingLeftBusy) {
   LaunchSignedIn(anna, "anna");
   boris.Launch();
-  anna.App().Weekly().OpenWeekly();
-  anna.WaitForText("Собрать вместе");
-  anna.PressText("Собрать вместе");
-  WaitForStatus(anna, RoomStatus::Waiting);
-  boris.OpenLink(LinkTo(RoomOf(anna).code));
-  WaitForPlay(anna);
+  PlayWeeklyTeamRoom(anna, boris);
 
   anna.App().Account().Logout();
   anna.WaitFor("the home screen", [&] { return !anna.App().room && !anna.App().gameVisible; });
@@ -420,12 +388,7 @@ TEST_F(RoomSeams, ALiveRankedRaceIsNotLeftUnaskedForAnotherMode) {
          anna.PressText("С игроком");
          anna.PressText("Встать в очередь");
        }},
-      {"the weekly room",
-       [&] {
-         anna.App().Weekly().OpenWeekly();
-         anna.WaitForText("Собрать вместе");
-         anna.PressText("Собрать вместе");
-       }},
+      {"the weekly room", [&] { OpenWeeklyTeamRoom(anna); }},
   };
   for (const auto& [way, go] : ways) {
     SCOPED_TRACE(way);

@@ -30,6 +30,22 @@ class SeamsTest : public SocialTest {
     server.Transact([&](Server::Services& services) { services.inbox.Send(player.id, server.NewId(), item); });
   }
 
+  /// A mode of the game, and how the test enters it.
+  struct Mode {
+    const char* mode;
+    std::function<void()> enter;
+  };
+
+  void EnterDaily() {
+    anna.Press("HomeDaily");
+    anna.WaitFor("the daily board", [&] { return App().CanPlay(); });
+  }
+  void EnterCup() {
+    anna.PressText("Режимы");
+    anna.PressText("Кубок маяков");
+    anna.WaitFor("the cup", [&] { return static_cast<bool>(anna.Find("CupHeader")); });
+  }
+
   /// Revokes the phone's token on the server, as an expiry does. The game finds out by itself, at the latest when it
   /// next polls the inbox.
   void EndSessionOnServer(double seconds) {
@@ -65,10 +81,7 @@ TEST_F(SeamsTest, EveryModeGoesHomeAsAGuestWhenTheSessionEnds) {
   server.Register("boris");
   const std::function<void()> enter[] = {
       [&] { anna.OpenLevel(3); },
-      [&] {
-        anna.Press("HomeDaily");
-        anna.WaitFor("the daily board", [&] { return App().CanPlay(); });
-      },
+      [&] { EnterDaily(); },
       [&] {
         App().Navigation().LoadExpedition(App().catalog.Groups().at(0).levelIds.at(0));
         anna.WaitFor("the expedition board", [&] { return App().CanPlay(); });
@@ -77,11 +90,7 @@ TEST_F(SeamsTest, EveryModeGoesHomeAsAGuestWhenTheSessionEnds) {
         App().CreateRoomRequested("coop", "Анна");
         anna.WaitFor("the room", [&] { return App().room.has_value(); });
       },
-      [&] {
-        anna.PressText("Режимы");
-        anna.PressText("Кубок маяков");
-        anna.WaitFor("the cup", [&] { return static_cast<bool>(anna.Find("CupHeader")); });
-      },
+      [&] { EnterCup(); },
       [&] {
         App().Shop().OpenSection("hints");
         anna.PressText("60 монет");
@@ -237,22 +246,10 @@ TEST_F(SeamsTest, AnInvitationWaitsOutEachModeAndLeadsFromItIntoTheRoom) {
   anna.SignIn("anna", ServerRig::Password);
   Settle();
 
-  const struct {
-    const char* mode;
-    std::function<void()> enter;
-  } modes[] = {
+  const Mode modes[] = {
       {"solo", [&] { anna.OpenLevel(2); }},
-      {"daily",
-       [&] {
-         anna.Press("HomeDaily");
-         anna.WaitFor("the daily board", [&] { return App().CanPlay(); });
-       }},
-      {"cup",
-       [&] {
-         anna.PressText("Режимы");
-         anna.PressText("Кубок маяков");
-         anna.WaitFor("the cup", [&] { return static_cast<bool>(anna.Find("CupHeader")); });
-       }},
+      {"daily", [&] { EnterDaily(); }},
+      {"cup", [&] { EnterCup(); }},
       {"shop", [&] { App().Shop().OpenSection("hints"); }},
   };
   for (const auto& [mode, enter] : modes) {
@@ -355,16 +352,9 @@ TEST_F(SeamsTest, APurchaseThatOutlastsALongPauseIsOfferedAgainAndPaysOnce) {
 TEST_F(SeamsTest, ASignInThatLandsInTheMiddleOfAGuestsModeBringsTheAccountHome) {
   server.Register("anna", "Анна");
   anna.Launch();
-  const struct {
-    const char* mode;
-    std::function<void()> enter;
-  } modes[] = {
+  const Mode modes[] = {
       {"solo", [&] { anna.OpenLevel(2); }},
-      {"daily",
-       [&] {
-         anna.Press("HomeDaily");
-         anna.WaitFor("the daily board", [&] { return App().CanPlay(); });
-       }},
+      {"daily", [&] { EnterDaily(); }},
       {"practice race",
        [&] {
          App().Practice().StartPracticeRace();
