@@ -1,5 +1,8 @@
 #include "base/digest.hpp"
 
+#include <cstdint>
+
+#include <fmt/format.h>
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
@@ -31,6 +34,16 @@ std::string Sha256Hex(std::string_view bytes) {
   std::string digest(SHA256_DIGEST_LENGTH, '\0');
   SHA256(Unsigned(bytes), bytes.size(), Writable(digest));
   return ToHex(digest);
+}
+
+std::string Fnv1a64Hex(std::string_view bytes) {
+  constexpr std::uint64_t OffsetBasis = 0xcbf29ce484222325;
+  constexpr std::uint64_t Prime = 0x100000001b3;
+  std::uint64_t hash = OffsetBasis;
+  for (const unsigned char byte : bytes) {
+    hash = (hash ^ byte) * Prime;
+  }
+  return fmt::format("{:016x}", hash);
 }
 
 std::string ToBase64(std::string_view bytes) {

@@ -34,6 +34,10 @@ TEST(Text, ParsesAndGroupsNumbers) {
 
 TEST(Digest, MatchesKnownValuesAndRefusesBrokenBase64) {
   EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  for (const auto& [bytes, digest] :
+       {std::pair{"", "cbf29ce484222325"}, {"a", "af63dc4c8601ec8c"}, {"foobar", "85944171f73967e8"}}) {
+    EXPECT_EQ(Fnv1a64Hex(bytes), digest) << bytes;
+  }
   for (const auto& [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}}) {
     EXPECT_EQ(ToBase64(bytes), text);
     EXPECT_EQ(FromBase64(text), bytes);

@@ -1,3 +1,5 @@
+#include "platform/desktop/graphics/program_cache.hpp"
+
 #include <gtest/gtest.h>
 
 #include "base/files.hpp"
@@ -49,6 +51,18 @@ TEST_F(ProgramCacheTest, CompilesAgainOverDamagedPrograms) {
   EXPECT_EQ(Render(), compiled);
   for (const std::string& path : Stored()) {
     EXPECT_GT(files.Length(path), 64) << path;
+  }
+}
+
+TEST(ProgramFileName, ChangesWithTheDriverAndEitherSource) {
+  const std::string name = ProgramFileName("Mesa\nllvmpipe\n4.5 (Core Profile) Mesa 22.3.6", "vertex", "fragment");
+  EXPECT_EQ(name, ProgramFileName("Mesa\nllvmpipe\n4.5 (Core Profile) Mesa 22.3.6", "vertex", "fragment"));
+  EXPECT_TRUE(name.ends_with(".program")) << name;
+  for (const std::string& other :
+       {ProgramFileName("Mesa\nllvmpipe\n4.5 (Core Profile) Mesa 23.0.1", "vertex", "fragment"),
+        ProgramFileName("Mesa\nllvmpipe\n4.5 (Core Profile) Mesa 22.3.6", "vertex ", "fragment"),
+        ProgramFileName("Mesa\nllvmpipe\n4.5 (Core Profile) Mesa 22.3.6", "vertex", "fragment2")}) {
+    EXPECT_NE(other, name);
   }
 }
 

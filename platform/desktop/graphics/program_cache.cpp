@@ -19,11 +19,9 @@ std::string DriverText(GLenum name) {
   return text != nullptr ? text : "";
 }
 
-/// A driver refuses a program that another version of it made, but the same sources must also have been its input.
 std::string FileName(const char* vertexSource, const char* fragmentSource) {
-  const std::string key = DriverText(GL_VENDOR) + '\n' + DriverText(GL_RENDERER) + '\n' + DriverText(GL_VERSION) +
-                          '\n' + vertexSource + '\n' + fragmentSource;
-  return Sha256Hex(key) + ".program";
+  const std::string driver = DriverText(GL_VENDOR) + '\n' + DriverText(GL_RENDERER) + '\n' + DriverText(GL_VERSION);
+  return ProgramFileName(driver, vertexSource, fragmentSource);
 }
 
 bool Linked(GLuint program) {
@@ -33,6 +31,14 @@ bool Linked(GLuint program) {
 }
 
 }  // namespace
+
+std::string ProgramFileName(std::string_view driver, std::string_view vertexSource, std::string_view fragmentSource) {
+  // The file is checked when it is loaded, so its name needs no cryptographic digest, which would cost the start a
+  // cryptography library's set-up.
+  std::string key;
+  key.append(driver).append(1, '\n').append(vertexSource).append(1, '\n').append(fragmentSource);
+  return Fnv1a64Hex(key) + ".program";
+}
 
 void ProgramCache::Link(GLuint program, const char* vertexSource, const char* fragmentSource) const {
   const std::string path = folder.empty() ? "" : JoinPath(folder, FileName(vertexSource, fragmentSource));

@@ -3,11 +3,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/desktop/graphics/gl.hpp"
 
 namespace Vusk {
+
+/// The file of a program that a driver linked from these sources. The driver is told by its vendor, renderer and
+/// version, one a line: a driver refuses a program that another version of it made, but the sources must also match.
+std::string ProgramFileName(std::string_view driver, std::string_view vertexSource, std::string_view fragmentSource);
 
 class ProgramCache {
  public:
