@@ -8,6 +8,8 @@ namespace Vusk {
 namespace {
 
 constexpr int PageSide = 1024;
+/// A page starts this tall and doubles until it is square, so that a few labels do not fill a megabyte of texture.
+constexpr int FirstPageHeight = 128;
 constexpr std::size_t MaxPages = 6;
 /// The places within a pixel at which a glyph can start; whole pixels alone would space small text unevenly.
 constexpr int Phases = 3;
@@ -37,7 +39,8 @@ AtlasGlyph GlyphAtlas::Pack(const GlyphBitmap& bitmap) {
     return {};
   }
   MakeRoom(width, height);
-  const std::span<std::uint8_t> pixels = pages.back()->Edit();
+  Texture& page = *pages.back();
+  const std::span<std::uint8_t> pixels = page.Edit();
   for (std::ptrdiff_t row = 0; row < bitmap.height; ++row) {
     const std::ptrdiff_t y = shelfY + Border + bitmap.height - 1 - row;
     std::copy_n(bitmap.coverage.begin() + row * bitmap.width, bitmap.width,
@@ -48,8 +51,10 @@ AtlasGlyph GlyphAtlas::Pack(const GlyphBitmap& bitmap) {
   const Vec2 inPage(cursorX, shelfY);
   cursorX += width;
   shelfHeight = std::max(shelfHeight, height);
-  return {pages.back(), Rect::Between(fromPen, fromPen + size),
-          Rect::Between(inPage / PageSide, (inPage + size) / PageSide)};
+  const auto texels = [&page](Vec2 point) {
+    return Vec2(point.x / PageSide, point.y / static_cast<float>(page.Height()));
+  };
+  return {pages.back(), Rect::Between(fromPen, fromPen + size), Rect::Between(texels(inPage), texels(inPage + size))};
 }
 
 void GlyphAtlas::MakeRoom(int width, int height) {
@@ -58,10 +63,31 @@ void GlyphAtlas::MakeRoom(int width, int height) {
     cursorX = shelfHeight = 0;
   }
   if (pages.empty() || shelfY + height > PageSide) {
-    pages.push_back(std::make_shared<Texture>("Glyphs", PageSide, PageSide, PixelFormat::Coverage,
-                                              std::vector<std::uint8_t>(std::size_t{PageSide} * PageSide)));
+    pages.push_back(std::make_shared<Texture>("Glyphs", PageSide, FirstPageHeight, PixelFormat::Coverage,
+                                              std::vector<std::uint8_t>(std::size_t{PageSide} * FirstPageHeight)));
     cursorX = shelfY = shelfHeight = 0;
   }
+  while (shelfY + height > pages.back()->Height()) {
+    GrowPage();
+  }
+}
+
+void GlyphAtlas::GrowPage() {
+  const std::shared_ptr<Texture> old = pages.back();
+  const int taller = 2 * old->Height();
+  // The rows go from the bottom up, so the glyphs keep their texels and only their v is halved, which is exact.
+  std::vector<std::uint8_t> pixels(old->Pixels().begin(), old->Pixels().end());
+  pixels.resize(std::size_t{PageSide} * taller);
+  pages.back() = std::make_shared<Texture>("Glyphs", PageSide, taller, PixelFormat::Coverage, std::move(pixels));
+  for (auto& [key, glyph] : glyphs) {
+    if (glyph.page == old) {
+      glyph.page = pages.back();
+      glyph.uv.y /= 2;
+      glyph.uv.height /= 2;
+    }
+  }
+  // Labels placed on the old page still draw from it until the new generation has them placed again.
+  ++generation;
 }
 
 void GlyphAtlas::ResetWhenCrowded() {

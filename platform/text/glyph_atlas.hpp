@@ -31,7 +31,7 @@ class GlyphAtlas {
 
   /// Forgets everything once resizing has left too many sizes behind. Call it between frames.
   void ResetWhenCrowded();
-  /// Moves on with every reset, so that labels let go of the old pages.
+  /// Moves on with every reset and every page that grows, so that labels let go of the old pages.
   int Generation() const { return generation; }
 
  private:
@@ -40,6 +40,8 @@ class GlyphAtlas {
   AtlasGlyph Pack(const GlyphBitmap& bitmap);
   /// Moves the cursor to where a box of this size is free.
   void MakeRoom(int width, int height);
+  /// Replaces the last page with one twice as tall that holds the same glyphs.
+  void GrowPage();
 
   std::map<GlyphKey, AtlasGlyph> glyphs;
   std::vector<std::shared_ptr<Texture>> pages;

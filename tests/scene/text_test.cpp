@@ -1,4 +1,5 @@
 #include "platform/text/font.hpp"
+#include "platform/text/glyph_atlas.hpp"
 #include "platform/text/shaped_text.hpp"
 #include "tests/scene/stage.hpp"
 
@@ -109,10 +110,46 @@ TEST_F(Labels, PutEachTexelOnOnePixelAtAnyScale) {
     const DrawList& list = scene.Draw();
     const DrawVertex& low = list.vertices.at(0);
     const DrawVertex& high = list.vertices.at(2);
-    const auto pageSide = static_cast<float>(list.batches.at(0).texture->Width());
+    const TexturePtr& page = list.batches.at(0).texture;
+    const Vec2 pageSize(page->Width(), page->Height());
     ASSERT_LT(Distance(low.position, {std::round(low.position.x), std::round(low.position.y)}), 0.01F) << width;
-    ASSERT_LT(Distance(high.position - low.position, (high.uv - low.uv) * pageSide), 0.01F) << width;
+    ASSERT_LT(Distance(high.position - low.position, (high.uv - low.uv) * pageSize), 0.01F) << width;
   }
+}
+
+TEST_F(Labels, KeepTheirGlyphsTexelsWhenThePageGrows) {
+  const auto shaped = scene.defaultFont->Shape("Ж", false);
+  const std::shared_ptr<Face>& face = shaped->faces.at(shaped->glyphs.at(0).face);
+  const std::uint32_t id = shaped->glyphs.at(0).id;
+  const auto texels = [](const AtlasGlyph& placed) {
+    const Texture& page = *placed.page;
+    const auto column = static_cast<std::ptrdiff_t>(placed.uv.x * static_cast<float>(page.Width()));
+    const auto row = static_cast<std::ptrdiff_t>(placed.uv.y * static_cast<float>(page.Height()));
+    std::vector<std::uint8_t> held;
+    for (std::ptrdiff_t y = row; y < row + static_cast<std::ptrdiff_t>(placed.box.height); ++y) {
+      const auto start = page.Pixels().begin() + y * page.Width() + column;
+      held.insert(held.end(), start, start + static_cast<std::ptrdiff_t>(placed.box.width));
+    }
+    return held;
+  };
+
+  GlyphAtlas atlas;
+  const AtlasGlyph first = atlas.Place(face, id, 40, {});
+  const std::vector<std::uint8_t> ink = texels(first);
+  ASSERT_TRUE(std::ranges::any_of(ink, [](std::uint8_t coverage) { return coverage != 0; }));
+  const int generation = atlas.Generation();
+  for (float size = 41; atlas.Place(face, id, 40, {}).page == first.page && size < GlyphAtlas::MaxEmPixels; ++size) {
+    atlas.Place(face, id, size, {});
+  }
+
+  const AtlasGlyph moved = atlas.Place(face, id, 40, {});
+  ASSERT_NE(moved.page, first.page);
+  EXPECT_EQ(moved.page->Width(), first.page->Width());
+  EXPECT_EQ(moved.page->Height(), 2 * first.page->Height());
+  EXPECT_EQ(moved.box, first.box);
+  EXPECT_EQ(texels(moved), ink);
+  EXPECT_EQ(texels(first), ink);  // Labels still drawing from the old page see what they placed.
+  EXPECT_NE(atlas.Generation(), generation);
 }
 
 }  // namespace
