@@ -111,6 +111,9 @@ int Run(const LaunchArguments& arguments, const DesktopGame& game, Log& log) {
   Host host({clock, random, files, log, http, audio, device, window, keyStore, resources, pool, build, dataFolder},
             arguments);
   game.setup(host);
+  // What the start has freed, such as the content document parsed on its own thread while the window opened, stays
+  // with that thread's memory pool unless it is handed back.
+  malloc_trim(0);
   RunFrames(host, window, instance, pace);
   host.SetPaused(true);
   return host.ExitCode().value_or(EXIT_SUCCESS);
@@ -120,9 +123,6 @@ int Run(const LaunchArguments& arguments, const DesktopGame& game, Log& log) {
 
 int RunDesktop(int argc, char** argv, const DesktopGame& game) {
   std::signal(SIGPIPE, SIG_IGN);
-  // Each thread would otherwise get a memory pool of its own, which keeps what the thread has freed for that thread
-  // alone: a document parsed while the window opens would stay resident. The game's threads allocate little.
-  mallopt(M_ARENA_MAX, 1);
   Log log;
   const Subscription console = log.Written.Subscribe(PrintToConsole);
   try {
