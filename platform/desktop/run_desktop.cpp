@@ -51,7 +51,7 @@ std::string CacheFolder(const Device& device) {
   return "";
 }
 
-void RunFrames(Host& host, PhoneWindow& window, const SingleInstance& instance, PacedClock& pace) {
+void RunFrames(Host& host, PhoneWindow& window, CurlHttp& http, const SingleInstance& instance, PacedClock& pace) {
   using SteadyClock = std::chrono::steady_clock;
   WindowEvents events(window, host);
   SteadyClock::time_point nextFrame = SteadyClock::now();
@@ -65,6 +65,9 @@ void RunFrames(Host& host, PhoneWindow& window, const SingleInstance& instance, 
     }
     pace.BeginFrame();
     host.RunFrame();
+    // The exchanges asked for until now wait for the first picture to be on screen: opening the network library and
+    // the first handshake would otherwise compete with it.
+    http.Begin();
 
     const int rate = host.Paused() ? PausedFrameRate : std::max(1, host.targetFrameRate);
     // A late frame is not made up for with a burst of early ones.
@@ -92,7 +95,7 @@ int Run(const LaunchArguments& arguments, const DesktopGame& game, Log& log) {
   // These two may wait for their threads at the end, which they do once the window has gone. The certificates that
   // the game trusts can be replaced through the same setting as the command-line client's.
   ThreadPool pool;
-  CurlHttp http(device.Environment("CURL_CA_BUNDLE").value_or(""),
+  CurlHttp http(log, device.Environment("CURL_CA_BUNDLE").value_or(""),
                 build.development ? CurlHttp::PlainHttp::Allowed : CurlHttp::PlainHttp::Refused);
   PhoneWindow window(CacheFolder(device));
   SdlAudio audio(log);
@@ -114,7 +117,7 @@ int Run(const LaunchArguments& arguments, const DesktopGame& game, Log& log) {
   // What the start has freed, such as the content document parsed on its own thread while the window opened, stays
   // with that thread's memory pool unless it is handed back.
   malloc_trim(0);
-  RunFrames(host, window, instance, pace);
+  RunFrames(host, window, http, instance, pace);
   host.SetPaused(true);
   return host.ExitCode().value_or(EXIT_SUCCESS);
 }

@@ -1,4 +1,4 @@
-// Absolute URLs, read by the same parser that the HTTP client connects with.
+// Absolute URLs, read strictly: what a player pastes or a server sends is refused rather than guessed at.
 #pragma once
 
 #include <optional>
@@ -20,7 +20,8 @@ struct Url {
   /// As written, without the "?".
   std::string query;
 
-  /// Nothing unless the text is an absolute URL with a host and no white space or control character.
+  /// Nothing unless the text is an absolute URL, "scheme://" and a host, with no white space or control character, at
+  /// most one "@" before the host and a port from 0 to 65535. The fragment is dropped.
   static std::optional<Url> Parse(std::string_view text);
 
   [[nodiscard]] bool IsHttpOrHttps() const { return scheme == "http" || scheme == "https"; }

@@ -6,6 +6,7 @@
 #include "platform/desktop/http/curl_http.hpp"
 #include "platform/desktop/system/desktop_device.hpp"
 #include "tests/desktop/loopback_server.hpp"
+#include "tests/support/recorded_log.hpp"
 #include "tests/support/temporary_folder.hpp"
 
 namespace Vusk::Testing {
@@ -15,14 +16,21 @@ std::string Reply(int status, const std::string& body, const std::string& header
   return fmt::format("HTTP/1.1 {} X\r\n{}Content-Length: {}\r\n\r\n{}", status, headers, body.size(), body);
 }
 
-HttpResponse Exchange(HttpRequest request, const std::string& trusted = "",
-                      CurlHttp::PlainHttp plain = CurlHttp::PlainHttp::Allowed) {
-  CurlHttp http(trusted, plain);
-  const auto call = http.Send(std::move(request));
-  while (!call->Poll()) {
+HttpResponse Await(HttpCall& call) {
+  while (!call.Poll()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  return call->Poll().value();
+  return call.Poll().value();
+}
+
+HttpResponse Exchange(HttpRequest request, const std::string& trusted = "",
+                      CurlHttp::PlainHttp plain = CurlHttp::PlainHttp::Allowed) {
+  const RecordedLog log;
+  CurlHttp http(log, trusted, plain);
+  http.Begin();
+  const HttpResponse response = Await(*http.Send(std::move(request)));
+  EXPECT_TRUE(log.warnings.empty());
+  return response;
 }
 
 TEST(CurlHttp, SendsTheBodyByteForByteAndKeepsAnErrorBody) {
@@ -104,9 +112,60 @@ TEST(CurlHttp, SendsNothingOverPlainHttpWhenItIsRefused) {
 
 TEST(CurlHttp, HangsUpOnAnAbandonedExchange) {
   const LoopbackServer server("");
-  CurlHttp http;
+  const RecordedLog log;
+  CurlHttp http(log);
+  http.Begin();
   http.Send({.url = server.Origin(), .timeoutSeconds = 600}).reset();
   EXPECT_TRUE(server.EndsWithin(std::chrono::seconds(60)));
+}
+
+TEST(CurlHttp, HoldsItsExchangesUntilItBegins) {
+  const LoopbackServer server(Reply(200, "hello"));
+  const RecordedLog log;
+  CurlHttp http(log);
+  const auto call = http.Send({.url = server.Origin()});
+  EXPECT_FALSE(server.EndsWithin(std::chrono::seconds(1)));
+  EXPECT_FALSE(call->Poll());
+
+  http.Begin();
+  http.Begin();
+  EXPECT_EQ(Await(*call).body, "hello");
+  EXPECT_TRUE(server.Received().starts_with("GET / HTTP/1.1\r\n"));
+}
+
+TEST(CurlHttp, FailsWithoutSendingWhatNeverBegan) {
+  const LoopbackServer server(Reply(200, "hello"));
+  const RecordedLog log;
+  std::unique_ptr<HttpCall> call;
+  {
+    CurlHttp http(log);
+    call = http.Send({.url = server.Origin()});
+  }
+  const HttpResponse response = call->Poll().value();
+  EXPECT_EQ(response.status, 0);
+  EXPECT_EQ(response.failure, "The game closed before the exchange began");
+  EXPECT_FALSE(server.EndsWithin(std::chrono::seconds(0)));
+  EXPECT_TRUE(log.warnings.empty());
+}
+
+TEST(CurlHttp, FailsEveryExchangeAndWarnsOnceWithoutItsLibrary) {
+  const LoopbackServer server(Reply(200, "hello"));
+  const RecordedLog log;
+  CurlHttp http(log, "", CurlHttp::PlainHttp::Allowed, "libvusk-absent.so.4");
+  const auto held = http.Send({.url = server.Origin()});
+  http.Begin();
+  const HttpResponse failed = Await(*held);
+  // Once the library is known to be missing, an exchange fails as it is sent.
+  const std::optional<HttpResponse> refused = http.Send({.url = server.Origin()})->Poll();
+  ASSERT_TRUE(refused);
+  for (const HttpResponse& response : {failed, *refused}) {
+    EXPECT_EQ(response.status, 0);
+    EXPECT_EQ(response.failure, "The network library cannot be opened");
+  }
+  ASSERT_EQ(log.warnings.size(), 1);
+  EXPECT_TRUE(log.warnings[0].starts_with("The network cannot be used, so the game plays offline: libvusk-absent.so.4"))
+      << log.warnings[0];
+  EXPECT_FALSE(server.EndsWithin(std::chrono::seconds(0)));
 }
 
 }  // namespace

@@ -52,6 +52,13 @@ Routine QuitWithSeven(Host* host) {
   host->Quit(0);
 }
 
+/// Quits while the game is being set up, with an exchange asked for: there is never a first frame to begin it.
+Routine QuitBeforeTheFirstFrame(Host* host) {
+  host->Quit(3);
+  const HttpResponse response = co_await Fetch({.url = "http://127.0.0.1:9/"});
+  host->log.Warning(response.failure);
+}
+
 Routine Terminate(Host* /*host*/) {
   co_await NextFrame();
   std::raise(SIGTERM);
@@ -74,6 +81,10 @@ TEST_F(RunDesktopDeathTest, WithNoDisplaySaysSoInOneLine) {
 
 TEST_F(RunDesktopDeathTest, EndsWithTheFirstCodeAskedFor) {
   EXPECT_EXIT(RunGame(Offscreen, QuitWithSeven), testing::ExitedWithCode(7), "destroyed");
+}
+
+TEST_F(RunDesktopDeathTest, EndsAtOnceWhenItQuitsBeforeItsFirstFrame) {
+  EXPECT_EXIT(RunGame(Offscreen, QuitBeforeTheFirstFrame), testing::ExitedWithCode(3), "^warning: destroyed\n$");
 }
 
 TEST_F(RunDesktopDeathTest, PausesAndThenEndsOnSigterm) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "base/digest.hpp"
@@ -18,6 +19,95 @@ TEST(Url, ReadsItsPieces) {
 
   for (const char* text : {"", "host/path", "/path", "https://", "https:/host", "https:///host", "https://host:99999",
                            "https://host/a b", "https://host/\n", "file:///etc/passwd"}) {
+    EXPECT_FALSE(Url::Parse(text)) << text;
+  }
+}
+
+TEST(Url, ReadsWhatAHandParserCouldGetWrong) {
+  const struct {
+    const char* text;
+    const char* pieces;  // scheme|host|port|user information|path|query
+  } cases[] = {
+      {"http://host:0", "http|host|0|-|/|"},
+      {"http://host:65535", "http|host|65535|-|/|"},
+      {"http://host:00080", "http|host|-|-|/|"},
+      {"http://host:/a", "http|host|-|-|/a|"},
+      {"HTTP://HOST.Example/Path?Q=A", "http|host.example|-|-|/Path|Q=A"},
+      {"https://[::1]", "https|[::1]|-|-|/|"},
+      {"http://[FE80::1]:8080/x", "http|[fe80::1]|8080|-|/x|"},
+      {"http://[::ffff:127.0.0.1]/", "http|[::ffff:127.0.0.1]|-|-|/|"},
+      {"http://[1:2:3:4:5:6:7:8]", "http|[1:2:3:4:5:6:7:8]|-|-|/|"},
+      {"http://[::]", "http|[::]|-|-|/|"},
+      {"http://10.0.0.255", "http|10.0.0.255|-|-|/|"},
+      {"http://1e100.net", "http|1e100.net|-|-|/|"},
+      {"http://user:pw@host/", "http|host|-|user|/|"},
+      {"http://:@host", "http|host|-|user|/|"},
+      {"http://host/a@b", "http|host|-|-|/a@b|"},
+      {"http://host/a?b@c", "http|host|-|-|/a|b@c"},
+      {"http://host?x=1", "http|host|-|-|/|x=1"},
+      {"http://host/a?x=/y#f?z", "http|host|-|-|/a|x=/y"},
+      {"http://host/a#f?x", "http|host|-|-|/a|"},
+      {"http://host#@127.0.0.1/", "http|host|-|-|/|"},
+      {"http://host/a?", "http|host|-|-|/a|"},
+      {"http://host/../%2e/%zz", "http|host|-|-|/../%2e/%zz|"},
+      {"h+t-t.p://host", "h+t-t.p|host|-|-|/|"},
+      {"ws://host:80", "ws|host|80|-|/|"},
+      {"http://Хост.рф/путь", "http|хост.рф|-|-|/путь|"},
+  };
+  for (const auto& [text, pieces] : cases) {
+    const std::optional<Url> url = Url::Parse(text);
+    ASSERT_TRUE(url) << text;
+    EXPECT_EQ(fmt::format("{}|{}|{}|{}|{}|{}", url->scheme, url->host, url->port ? std::to_string(*url->port) : "-",
+                          url->hasUserInfo ? "user" : "-", url->path, url->query),
+              pieces)
+        << text;
+  }
+
+  for (const char* text : {"http://host:65536",
+                           "http://host:99999999999999999999",
+                           "http://host:8a",
+                           "http://host:+80",
+                           "http://host:-1",
+                           "http://host: 80",
+                           "http://host:80:90",
+                           "http://[::1",
+                           "http://[::1]x/",
+                           "http://[zz]/",
+                           "http://[]/",
+                           "http://[fe80::1%25eth0]/",
+                           "http://[1:2:3:4:5:6:7:8:9]",
+                           "http://[1::2::3]",
+                           "http://[:1]",
+                           "http://[1:]",
+                           "http://[12345::]",
+                           "http://[::1.2.3]",
+                           "http://[1.2.3.4::]",
+                           "http://::1/",
+                           "http://127.1",
+                           "http://0127.0.0.1",
+                           "http://127.0.0.01",
+                           "http://0x7f.0.0.1",
+                           "http://2130706433",
+                           "http://127.0.0.1.",
+                           "http://256.0.0.1",
+                           "http://host.0x1",
+                           "http:/x",
+                           "http:///x",
+                           "http://",
+                           "http://:80/",
+                           "http://@/",
+                           "http://?x",
+                           "http://#x",
+                           "http://a@b@c/",
+                           "http://ho%41st/",
+                           "http://ho st/",
+                           "http://ho\\st/",
+                           "1http://host",
+                           "://host",
+                           "ab:cd://host",
+                           "http//host",
+                           "http://host\t/",
+                           "http://host/\x7f"}) {
     EXPECT_FALSE(Url::Parse(text)) << text;
   }
 }

@@ -9,8 +9,9 @@
 
 namespace Vusk {
 
-CurlTransfer::CurlTransfer(HttpRequest sent, const std::string& trustedCertificates, bool plainHttp)
-    : request(std::move(sent)) {
+CurlTransfer::CurlTransfer(const CurlLibrary& library, HttpRequest sent, const std::string& trustedCertificates,
+                           bool plainHttp)
+    : curl(library), request(std::move(sent)) {
   Set(CURLOPT_URL, request.url.c_str());
   Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
   Set(CURLOPT_PROTOCOLS_STR, plainHttp ? "http,https" : "https");
@@ -34,6 +35,11 @@ CurlTransfer::CurlTransfer(HttpRequest sent, const std::string& trustedCertifica
   SetHeaders();
 }
 
+CurlTransfer::~CurlTransfer() {
+  curl.easyCleanup(handle);
+  curl.listFree(headers);
+}
+
 void CurlTransfer::SetHeaders() {
   for (const auto& [name, value] : request.headers) {
     AddHeader(value.empty() ? name + ";" : name + ": " + value);
@@ -43,11 +49,16 @@ void CurlTransfer::SetHeaders() {
   if (request.Header("Content-Type").empty()) {
     AddHeader("Content-Type:");
   }
-  Set(CURLOPT_HTTPHEADER, headers.get());
+  Set(CURLOPT_HTTPHEADER, headers);
 }
 
 void CurlTransfer::AddHeader(const std::string& line) {
-  headers.reset(curl_slist_append(headers.release(), line.c_str()));
+  curl_slist* longer = curl.listAppend(headers, line.c_str());
+  if (!longer) {
+    setUp = CURLE_OUT_OF_MEMORY;
+    return;
+  }
+  headers = longer;
 }
 
 std::size_t CurlTransfer::Receive(char* bytes, std::size_t size, std::size_t count, void* transfer) {
@@ -62,10 +73,10 @@ std::size_t CurlTransfer::Receive(char* bytes, std::size_t size, std::size_t cou
 
 HttpResponse CurlTransfer::Finish(CURLcode result) {
   if (result != CURLE_OK) {
-    return {.failure = fmt::format("Curl error {}: {}", static_cast<int>(result), curl_easy_strerror(result))};
+    return {.failure = fmt::format("Curl error {}: {}", static_cast<int>(result), curl.easyError(result))};
   }
   long status = 0;
-  curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
+  curl.easyGetInfo(handle, CURLINFO_RESPONSE_CODE, &status);
   return {.status = static_cast<int>(status), .body = std::move(received)};
 }
 

@@ -3,9 +3,7 @@
 
 #include <string>
 
-#include <curl/curl.h>
-
-#include "platform/desktop/owned.hpp"
+#include "platform/desktop/http/curl_library.hpp"
 #include "platform/services/http.hpp"
 
 namespace Vusk {
@@ -13,11 +11,14 @@ namespace Vusk {
 class CurlTransfer {
  public:
   /// Without `plainHttp`, an http URL fails before anything is sent.
-  CurlTransfer(HttpRequest sent, const std::string& trustedCertificates, bool plainHttp);
+  CurlTransfer(const CurlLibrary& library, HttpRequest sent, const std::string& trustedCertificates, bool plainHttp);
   CurlTransfer(const CurlTransfer&) = delete;
   CurlTransfer& operator=(const CurlTransfer&) = delete;
+  ~CurlTransfer();
 
-  [[nodiscard]] CURL* Handle() const { return handle.get(); }
+  [[nodiscard]] CURL* Handle() const { return handle; }
+  /// Not CURLE_OK when the handle could not be made or an option could not be set: then it must not run.
+  [[nodiscard]] CURLcode SetUp() const { return setUp; }
   HttpResponse Finish(CURLcode result);
 
  private:
@@ -25,15 +26,19 @@ class CurlTransfer {
 
   template <class Value>
   void Set(CURLoption option, Value value) {
-    curl_easy_setopt(handle.get(), option, value);
+    if (setUp == CURLE_OK) {
+      setUp = curl.easySetOption(handle, option, value);
+    }
   }
   void SetHeaders();
   void AddHeader(const std::string& line);
 
+  const CurlLibrary& curl;
   HttpRequest request;
   std::string received;
-  Owned<curl_slist, curl_slist_free_all> headers;
-  Owned<CURL, curl_easy_cleanup> handle{curl_easy_init()};
+  curl_slist* headers = nullptr;
+  CURL* handle = curl.easyInit();
+  CURLcode setUp = handle ? CURLE_OK : CURLE_OUT_OF_MEMORY;
 };
 
 }  // namespace Vusk
