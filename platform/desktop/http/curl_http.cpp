@@ -194,7 +194,7 @@ class CurlHttp::Worker {
       }
       return false;
     }
-    curl = std::move(opened);
+    curl = opened;
     multi = made;
     return true;
   }
