@@ -180,11 +180,11 @@ void DiskFiles::CreateFolder(const std::string& path) {
 
 void WriteDurably(Files& files, const std::string& path, std::string_view bytes, Backup backup) {
   files.CreateFolder(FolderOf(path));
-  // The backup is a copy, not a rename: there is never a moment without the file itself.
-  if (backup == Backup::KeepPrevious && files.Exists(path)) {
-    WriteAndSwap(files, path + BackupSuffix, files.Read(path));
-  }
   WriteAndSwap(files, path, bytes);
+  // The copy follows the file, never the other way round: whenever the two differ, the file is the newer.
+  if (backup == Backup::KeepCopy) {
+    WriteAndSwap(files, path + BackupSuffix, bytes);
+  }
 }
 
 bool MoveAside(Files& files, const std::string& path) {

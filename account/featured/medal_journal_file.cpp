@@ -12,7 +12,7 @@ using Core::TournamentMedalJournal;
 
 constexpr OwnedFileKind JournalFile{.extension = ".tournament-medals.json",
                                     .saveWarning = "VUSK medal announcement journal could not be saved.",
-                                    .backup = Backup::KeepPrevious,
+                                    .backup = Backup::KeepCopy,
                                     .usedInIsolation = true,
                                     .maxBytes = 2097152};
 constexpr double RetrySeconds = 5;

@@ -5,6 +5,7 @@
 #include "account/cloud.hpp"
 #include "account/quests/quest_rules.hpp"
 #include "account/wallet/wallet_rules.hpp"
+#include "account/wire/progression.hpp"
 #include "base/lists.hpp"
 #include "base/text.hpp"
 #include "core/progress/progress_store.hpp"
@@ -116,14 +117,18 @@ Answering<bool> CloudQuests::ClaimQuestRequest() {
     co_return std::nullopt;
   }
   const auto reply = Parse<QuestEnvelope>(*response);
-  co_return Confirms(reply, claim) ? AcceptClaim(*reply) : FailClaim(*response);
+  co_return Confirms(reply, claim) ? AcceptClaim(*reply, *response) : FailClaim(*response);
 }
 
-Verdict CloudQuests::AcceptClaim(const QuestEnvelope& reply) {
+Verdict CloudQuests::AcceptClaim(const QuestEnvelope& reply, const Response& response) {
   SetDailyQuests(*reply.quests);
   cloud.wallet.AcceptEconomy(reply.economy);
-  if (reply.progression) {
+  if (reply.progression && CarriesVerifiedProgress(response.json)) {
     cloud.profile.AcceptProgression(*reply.progression, "Награда задания получена");
+  } else if (reply.progression) {
+    // Without its verified part it would read as an empty profile: the reward stands, the profile is asked for anew.
+    cloud.profile.MarkStale();
+    cloud.authentication.Refresh();
   }
   if (!command.Close()) {
     return {false, "Награда получена. Повтори безопасный запрос, чтобы сохранить квитанцию."};

@@ -38,7 +38,7 @@ class CloudQuests {
   [[nodiscard]] bool Claimable(const std::string& questId) const;
   Answering<bool> FetchQuests();
   Answering<bool> ClaimQuestRequest();
-  Verdict AcceptClaim(const QuestEnvelope& reply);
+  Verdict AcceptClaim(const QuestEnvelope& reply, const Response& response);
   Verdict FailClaim(const Response& response);
 
   Cloud& cloud;

@@ -10,7 +10,7 @@ namespace {
 constexpr OwnedFileKind QueueFile{.extension = ".replays.json",
                                   .readWarning = "VUSK replay queue could not be read.",
                                   .saveWarning = "VUSK replay queue could not be saved.",
-                                  .backup = Backup::KeepPrevious};
+                                  .backup = Backup::KeepCopy};
 
 }  // namespace
 

@@ -15,7 +15,7 @@ namespace {
 constexpr OwnedFileKind DeletionFile{.extension = ".delete-account.json",
                                      .readWarning = "VUSK account deletion command could not be restored.",
                                      .saveWarning = "VUSK account deletion command could not be saved.",
-                                     .backup = Backup::KeepPrevious,
+                                     .backup = Backup::KeepCopy,
                                      .usedInIsolation = true};
 
 bool Confirms(const Response& response, const DeletionCommand& command) {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/files.hpp"
@@ -17,11 +18,18 @@ class Host;
 
 namespace Vusk::Networking {
 
+/// The JSON text of a record with the checksum of that text put first, so that damage that still reads as JSON shows.
+std::string SealedText(std::string_view json);
+/// The text that SealedText sealed, or nothing when its checksum does not match. Text without a checksum, as files
+/// were written before, comes back as it is.
+std::optional<std::string> UnsealedText(std::string_view stored);
+
 struct OwnedFileKind {
   const char* extension = "";
   /// Logged on a failure; none when null.
   const char* readWarning = nullptr;
   const char* saveWarning = nullptr;
+  /// A kind that keeps a copy is also sealed with a checksum: either copy that fails it is set aside for the other.
   Backup backup = Backup::None;
   /// Other kinds are neither read nor written in an isolated self-check, where their writes count as done.
   bool usedInIsolation = false;

@@ -120,7 +120,7 @@ bool WeeklyStore::RecordTeamWeek(const std::string& week, const std::vector<Room
 void WeeklyStore::Save() {
   try {
     SetAsideIfDamaged();
-    WriteDurably(files, path, ToJson(data, JsonStyle::Indented), Backup::KeepPrevious);
+    WriteDurably(files, path, ToJson(data, JsonStyle::Indented), Backup::KeepCopy);
   } catch (const FileError&) {
     log.Warning("VUSK weekly save: FileError");
   }

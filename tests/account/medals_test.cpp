@@ -1,3 +1,4 @@
+#include "account/storage/owned_file.hpp"
 #include "server/services.hpp"
 #include "tests/account/account_test.hpp"
 
@@ -46,8 +47,13 @@ TEST_F(Medals, AreOfferedAndWithdrawnOnlyOnceThatIsOnDisk) {
 
 TEST_F(Medals, AnOversizedJournalGivesWayToItsBackup) {
   WinCup();
+  const std::string path = FileOf(anna, JournalFile);
+  const std::string unacknowledged = phone.files.Read(path);
   Client().AcknowledgeTournamentMedals(anna.id, earned);
-  phone.files.contents[FileOf(anna, JournalFile)].resize(2097153, ' ');
+  // Whole but too long to read: only the length stands in its way.
+  phone.files.contents[path] = UnsealedText(phone.files.Read(path)).value();
+  phone.files.contents[path].resize(2097153, ' ');
+  phone.files.contents[path + ".backup"] = unacknowledged;
   Crash();
   EXPECT_EQ(Pending(), earned);
 }

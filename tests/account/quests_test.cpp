@@ -52,6 +52,25 @@ TEST_F(Quests, AClaimOutlivesItsSessionButNotARefusal) {
   EXPECT_EQ(server.WalletOf("anna").coins, 25 + 90);
 }
 
+TEST_F(Quests, AProgressionWithoutItsVerifiedPartIsNotShownButTheRewardStands) {
+  phone.network.FailNext("/claim", Fault::Edit([](std::string body) {
+                           const std::string part = R"("progression":{"client":)";
+                           EXPECT_NE(body.find(part), std::string::npos);
+                           return body.replace(body.find(part), part.size(), R"("progression":{"elsewhere":)");
+                         }));
+  EXPECT_EQ(Claim("campaign_stars").message, "Награда задания получена.");
+  EXPECT_EQ(Client().Progression()->client.best.size(), 5U);
+  EXPECT_FALSE(Client().ProfileFresh());
+  EXPECT_EQ(Client().LastQuestClaimReceipt()->questId, "campaign_stars");
+  EXPECT_EQ(Client().Economy()->wallet, (Core::WalletBalance{25 + 30, 1}));
+  EXPECT_FALSE(HasFile(anna, ClaimFile));
+
+  Settle();
+  EXPECT_TRUE(Client().ProfileFresh());
+  EXPECT_EQ(Client().Progression()->client.best.size(), 5U);
+  EXPECT_EQ(Client().Status(), "Облачный профиль обновлён");
+}
+
 TEST_F(Quests, UnsoundRepliesAreRefused) {
   using Change = std::function<void(QuestEnvelope&)>;
   const Change badQuests[] = {[](QuestEnvelope& e) { e.quests->items.pop_back(); },

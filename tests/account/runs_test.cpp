@@ -1,4 +1,5 @@
 #include "account/runs/run_queue.hpp"
+#include "account/storage/owned_file.hpp"
 #include "base/lists.hpp"
 #include "tests/account/account_test.hpp"
 
@@ -140,6 +141,53 @@ TEST_F(Runs, ADamagedQueueFallsBackOnItsBackup) {
   Crash();
   EXPECT_EQ(Client().PendingCount(), 1);
   EXPECT_EQ(phone.files.Read(FileOf(anna, ".replays.json.corrupt")), "{broken");
+}
+
+TEST_F(Runs, NoFlippedOrCutByteInEitherCopyOfTheQueueLosesASolution) {
+  phone.network.unplugged = true;
+  Solve(1);
+  Solve(2);
+  Settle();
+  const std::string path = FileOf(anna, QueueFile);
+  const std::map<std::string, std::string> before = phone.files.contents;
+  const std::string runs = ToJson(Stored().runs);
+  const std::string stored = before.at(path);
+  ASSERT_EQ(before.at(path + ".backup"), stored);
+  // The seal at the start byte by byte, and then the record at a stride that meets every kind of field.
+  std::vector<std::size_t> places;
+  for (std::size_t at = 0; at < stored.size(); at += at < 90 ? 1 : 7) {
+    places.push_back(at);
+  }
+  for (const std::string& damaged : {path, path + ".backup"}) {
+    for (const std::size_t at : places) {
+      for (const bool cut : {false, true}) {
+        phone.files.contents = before;
+        std::string& bytes = phone.files.contents[damaged];
+        cut ? bytes.resize(at) : void(bytes[at] = static_cast<char>(bytes[at] ^ 0x5A));
+        Crash();
+        Client().OnPause(true);
+        const auto kept = FromJson<ReplayQueue>(UnsealedText(phone.files.Read(path)).value_or(""));
+        ASSERT_TRUE(kept) << damaged << " " << at << " " << cut;
+        ASSERT_EQ(ToJson(kept->runs), runs) << damaged << " " << at << " " << cut;
+      }
+    }
+  }
+  EXPECT_TRUE(phone.log.errors.empty());
+}
+
+TEST_F(Runs, AQueueAndBackupWrittenWithoutAChecksumStillLoad) {
+  phone.network.unplugged = true;
+  Solve(1);
+  const std::string path = FileOf(anna, QueueFile);
+  const std::string older = UnsealedText(phone.files.Read(path)).value();
+  Solve(2);
+  const std::string newer = UnsealedText(phone.files.Read(path)).value();
+  for (const auto& [main, backup, pending] : {std::tuple{newer, older, 2}, {"{broken", older, 1}}) {
+    phone.files.contents[path] = main;
+    phone.files.contents[path + ".backup"] = backup;
+    Crash();
+    EXPECT_EQ(Client().PendingCount(), pending);
+  }
 }
 
 TEST_F(Runs, UnreadableQueueFilesAreMovedAsideAndNeverOverwritten) {

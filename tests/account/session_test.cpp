@@ -215,7 +215,9 @@ TEST_F(Session, AnIsolatedCheckLeavesThePlayersSessionAlone) {
   Solve(1);
   EXPECT_TRUE(Ask(&AccountClient::ClaimDailyReward).value);
   Client().Logout();
-  std::erase_if(phone.files.contents, [](const auto& file) { return file.first.ends_with(".tournament-medals.json"); });
+  std::erase_if(phone.files.contents, [](const auto& file) {
+    return file.first.ends_with(".tournament-medals.json") || file.first.ends_with(".tournament-medals.json.backup");
+  });
   for (const auto& [path, text] : phone.files.contents) {
     EXPECT_TRUE(before.contains(path) && before.at(path) == text) << path;
   }

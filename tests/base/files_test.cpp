@@ -1,6 +1,8 @@
 #include "base/files.hpp"
 
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -12,29 +14,39 @@
 namespace Vusk::Testing {
 namespace {
 
-TEST(WriteDurably, CreatesAPrivateFileAndKeepsThePreviousOne) {
+TEST(WriteDurably, CreatesAPrivateFileAndACopyOfIt) {
   const TemporaryFolder folder;
   DiskFiles files;
   const std::string path = folder.File("a/b/save.json");
-  WriteDurably(files, path, "old", Backup::KeepPrevious);
-  WriteDurably(files, path, "new", Backup::KeepPrevious);
+  WriteDurably(files, path, "old", Backup::KeepCopy);
+  WriteDurably(files, path, "new", Backup::KeepCopy);
 
   EXPECT_EQ(files.List(FolderOf(path), "save"), (std::vector{path, path + ".backup"}));
   EXPECT_EQ(files.Read(path), "new");
-  EXPECT_EQ(files.Read(path + ".backup"), "old");
+  EXPECT_EQ(files.Read(path + ".backup"), "new");
   using std::filesystem::perms;
   EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
+  EXPECT_EQ(std::filesystem::status(path + ".backup").permissions(), perms::owner_read | perms::owner_write);
   EXPECT_THROW(WriteDurably(files, path + "/inside-a-file", "x"), FileError);
 }
 
-TEST(WriteDurably, LeavesTheOldFileWholeWhicheverStepFails) {
-  for (int failingStep = 0; failingStep < 5; ++failingStep) {
+TEST(WriteDurably, LeavesBothFilesWholeWhicheverStepFailsAndTheCopyNeverAhead) {
+  using Contents = std::map<std::string, std::string>;
+  const std::set<Contents> whole = {{{"/save", "old"}, {"/save.backup", "old"}},
+                                    {{"/save", "new"}, {"/save.backup", "old"}}};
+  for (int failingStep = 0;; ++failingStep) {
     MemoryFiles files;
-    files.contents["/save"] = "old";
+    files.contents = {{"/save", "old"}, {"/save.backup", "old"}};
     files.fails = [failingStep, step = 0](auto, const auto&) mutable { return step++ == failingStep; };
-    EXPECT_THROW(WriteDurably(files, "/save", "new", Backup::KeepPrevious), FileError) << failingStep;
-    EXPECT_EQ(files.contents["/save"], "old") << failingStep;
-    EXPECT_FALSE(files.Exists("/save.tmp")) << failingStep;
+    try {
+      WriteDurably(files, "/save", "new", Backup::KeepCopy);
+    } catch (const FileError&) {
+      EXPECT_TRUE(whole.contains(files.contents)) << failingStep;
+      continue;
+    }
+    EXPECT_EQ(files.contents, (Contents{{"/save", "new"}, {"/save.backup", "new"}}));
+    EXPECT_GE(failingStep, 4);
+    break;
   }
 }
 

@@ -90,20 +90,22 @@ TEST_F(WeeklyStoreTest, ATeamAlbumCompletesTheSoloResults) {
 TEST_F(WeeklyStoreTest, ADamagedFileNeverReplacesTheGoodBackup) {
   Open().RecordSolo(event, 1, Par);
   Open().RecordSolo(event, 2, Par);
-  const std::string backup = files.contents.at(path + ".backup");
+  EXPECT_EQ(files.contents.at(path + ".backup"), files.contents.at(path));
 
   files.contents[path] = "{broken";
   WeeklyStore store = Open();
   EXPECT_EQ(log.warnings, std::vector<std::string>{"VUSK weekly save recovery: FormatError"});
-  EXPECT_EQ(store.Best(Week, 1), Par);
+  EXPECT_EQ(store.Best(Week, 2), Par);
   store.RecordSolo(event, 3, Par);
-  EXPECT_EQ(files.contents.at(path + ".backup"), backup);
+  EXPECT_EQ(files.contents.at(path + ".backup"), files.contents.at(path));
   EXPECT_EQ(files.contents.at(path + ".corrupt"), "{broken");
 
   files.contents[path] = "damaged while the game runs";
   store.RecordSolo(event, 4, Par);
-  EXPECT_EQ(files.contents.at(path + ".backup"), backup);
-  EXPECT_EQ(Open().Completed(event), 3);
+  EXPECT_EQ(files.contents.at(path + ".backup"), files.contents.at(path));
+  EXPECT_EQ(files.contents.at(path + ".corrupt.2"), "damaged while the game runs");
+  files.contents[path] = "{broken again";
+  EXPECT_EQ(Open().Completed(event), 4);
 }
 
 TEST_F(WeeklyStoreTest, AFailedSaveLeavesTheFileAsItWas) {

@@ -64,6 +64,9 @@ void TestNetwork::Deliver() {
     HttpResponse reply{.failure = "connection refused"};
     if (exchange->fault.reachesServer && server) {
       reply = server(exchange->request);
+      if (exchange->fault.edit) {
+        reply.body = exchange->fault.edit(std::move(reply.body));
+      }
     }
     exchange->reply = exchange->fault.reply.value_or(std::move(reply));
   }

@@ -34,9 +34,12 @@ struct Fault {
   static Fault Garbage(std::string body = "<html>\xff{") {
     return {.reply = HttpResponse{.status = 200, .body = std::move(body)}};
   }
+  /// The server acts on the request, and its own reply arrives with the body changed.
+  static Fault Edit(std::function<std::string(std::string)> change) { return {.edit = std::move(change)}; }
 
   bool reachesServer = true;
   std::optional<HttpResponse> reply;
+  std::function<std::string(std::string)> edit;
   double requestDelay = 0;
   double replyDelay = 0;
 };

@@ -14,6 +14,7 @@
 
 #include "account/account_client.hpp"
 #include "account/runs/run_queue.hpp"
+#include "account/storage/owned_file.hpp"
 #include "app/play_mode.hpp"
 #include "app/shell/navigator.hpp"
 #include "base/digest.hpp"
@@ -107,8 +108,6 @@ class Soak {
   std::map<std::string, int> walked;
   int solutionsSent = 0;
   int solutionsQueued = 0;
-  /// The requests that opened the solutions queued on disk that a damaged file took with it.
-  std::set<std::string> damagedAway;
   /// What the players had to retry or refresh when the mishaps stopped, as the game offers them.
   std::map<std::string, int> recoveries;
 
@@ -202,45 +201,8 @@ class Soak {
       return;
     }
     phone.Kill();
-    const std::map<std::string, Networking::RunJournal> before = KeptSolutions(phone);
     Damage(contents);
-    // A solution that the damage spoilt in every copy, or changed in the copy that the game reads, is gone with it,
-    // though the game sets a file that it cannot read aside.
-    const std::map<std::string, Networking::RunJournal> after = KeptSolutions(phone);
-    for (const auto& [key, journal] : before) {
-      const auto kept = after.find(key);
-      if (kept == after.end() || ToJson(kept->second) != ToJson(journal)) {
-        durablyQueued.erase(journal.id);
-        damagedAway.insert(key);
-      }
-    }
     phone.Launch();
-  }
-
-  /// The solutions that the game finds queued when it next reads its queues: in each account's queue file, or in its
-  /// backup when the file is missing, cannot be read or belongs to another account, and of these the journals that
-  /// name the account as theirs and the request that opened them.
-  std::map<std::string, Networking::RunJournal> KeptSolutions(const GamePhone& phone) const {
-    std::map<std::string, Networking::RunJournal> kept;
-    for (const TestPlayer& account : accounts) {
-      const std::string path = fmt::format("{}/vusk-account-{}.replays.json", Phone::DataFolder, Sha256Hex(account.id));
-      for (const std::string& candidate : {path, path + ".backup"}) {
-        const auto file = phone.files.contents.find(candidate);
-        if (file == phone.files.contents.end()) {
-          continue;
-        }
-        if (const auto queue = FromJson<Networking::ReplayQueue>(file->second, OnMismatch::Fail);
-            queue && queue->owner == account.id) {
-          for (const Networking::RunJournal& journal : queue->runs) {
-            if (journal.finished && journal.owner == account.id && !journal.Key().empty()) {
-              kept.emplace(journal.Key(), journal);
-            }
-          }
-          break;
-        }
-      }
-    }
-    return kept;
   }
 
   void Damage(std::map<std::string, std::string>& contents) {
@@ -279,22 +241,35 @@ class Soak {
     }
   }
 
-  /// The runs whose won journal has reached the disk, in the queue or in its backup, from which the game reads it
-  /// again after a kill. One whose write failed was never queued durably: the game said so, and may lose it.
+  /// The runs whose won journal the game has written whole, to the queue of solutions and to its copy, so that a kill,
+  /// or one damaged file with it, cannot lose it. One whose write failed was never queued durably: the game said so.
   void NoteQueuedSolutions(const Player& player) {
-    for (const auto& [path, bytes] : player.phone.files.contents) {
-      if (!path.ends_with(".replays.json") && !path.ends_with(".replays.json.backup")) {
-        continue;
-      }
-      if (const auto queue = FromJson<Networking::ReplayQueue>(bytes)) {
-        for (const Networking::RunJournal& journal : queue->runs) {
-          // A damaged copy may linger, and even be sent.
-          if (journal.finished && !journal.id.empty() && !damagedAway.contains(journal.Key())) {
-            durablyQueued.insert(journal.id);
-          }
+    for (const TestPlayer& account : accounts) {
+      const std::string path = fmt::format("{}/vusk-account-{}.replays.json", Phone::DataFolder, Sha256Hex(account.id));
+      const std::set<std::string> written = FinishedIn(player.phone, path, account.id);
+      for (const std::string& runId : FinishedIn(player.phone, path + ".backup", account.id)) {
+        if (written.contains(runId)) {
+          durablyQueued.insert(runId);
         }
       }
     }
+  }
+
+  /// The runs of the won journals in a queue file, read as the game reads it.
+  static std::set<std::string> FinishedIn(const GamePhone& phone, const std::string& path, const std::string& owner) {
+    std::set<std::string> runIds;
+    const auto file = phone.files.contents.find(path);
+    const std::optional<std::string> text =
+        file != phone.files.contents.end() ? Networking::UnsealedText(file->second) : std::nullopt;
+    const auto queue = text ? FromJson<Networking::ReplayQueue>(*text, OnMismatch::Fail) : std::nullopt;
+    if (queue && queue->owner == owner) {
+      for (const Networking::RunJournal& journal : queue->runs) {
+        if (journal.finished && journal.owner == owner && !journal.id.empty()) {
+          runIds.insert(journal.id);
+        }
+      }
+    }
+    return runIds;
   }
 
   // ---- The mishaps.
@@ -746,11 +721,10 @@ int main(int argc, char** argv) {
     }
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     fmt::print(
-        "{} in {:.1f} s, {} places, {} solutions queued on disk ({} more lost with a damaged file) and {} sent, {} "
-        "actions missed, server down {} times for {} s, {} places walked after settling\n",
-        failures.empty() ? "passed" : "FAILED", took, soak.reached.size(), soak.solutionsQueued,
-        soak.damagedAway.size(), soak.solutionsSent, soak.missedActions, soak.outages, soak.outageSeconds,
-        soak.walked.size());
+        "{} in {:.1f} s, {} places, {} solutions queued on disk and {} sent, {} actions missed, server down {} times "
+        "for {} s, {} places walked after settling\n",
+        failures.empty() ? "passed" : "FAILED", took, soak.reached.size(), soak.solutionsQueued, soak.solutionsSent,
+        soak.missedActions, soak.outages, soak.outageSeconds, soak.walked.size());
     for (const std::string& failure : failures) {
       fmt::print("  {}\n", failure);
     }
