@@ -33,8 +33,9 @@ bool Linked(GLuint program) {
 }  // namespace
 
 std::string ProgramFileName(std::string_view driver, std::string_view vertexSource, std::string_view fragmentSource) {
-  // The file is checked when it is loaded, so its name needs no cryptographic digest, which would cost the start a
-  // cryptography library's set-up.
+  // Only the name ties a file to its sources, but no one crafts these names and the game has a handful of programs:
+  // 64 bits make a collision negligible, and a cryptographic digest would cost the start a cryptography library's
+  // set-up. The driver still refuses a binary that another driver made or that was damaged.
   std::string key;
   key.append(driver).append(1, '\n').append(vertexSource).append(1, '\n').append(fragmentSource);
   return Fnv1a64Hex(key) + ".program";
