@@ -68,6 +68,14 @@ SaveData SaveFile::Parse(std::string_view text) {
   return {};
 }
 
+bool SaveFile::HoldsAlready(std::string_view bytes) const {
+  try {
+    return files->Exists(path) && files->Read(path) == bytes;
+  } catch (const FileError&) {
+    return false;
+  }
+}
+
 void SaveFile::SetAside(std::string_view reason) {
   log->Warning(fmt::format("Не удалось прочитать сохранение ВУСК: {}", reason));
   damagedInPlace = !MoveAside(*files, path);
@@ -82,7 +90,11 @@ bool SaveFile::Write(const SaveData& data) {
       throw FileError("the unreadable save could not be moved aside");
     }
     damagedInPlace = false;
-    WriteDurably(*files, path, ToJson(data));
+    const std::string bytes = ToJson(data);
+    // The game saves at every level it opens, also when nothing has changed; a durable write costs a flush to disk.
+    if (!HoldsAlready(bytes)) {
+      WriteDurably(*files, path, bytes);
+    }
     return true;
   } catch (const FileError& error) {
     log->Warning(fmt::format("Не удалось записать сохранение ВУСК: {}", error.what()));

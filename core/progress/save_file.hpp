@@ -33,6 +33,8 @@ class SaveFile {
 
  private:
   SaveData Parse(std::string_view text);
+  /// Whether the file is there and holds exactly these bytes.
+  [[nodiscard]] bool HoldsAlready(std::string_view bytes) const;
   void SetAside(std::string_view reason);
 
   Files* files = nullptr;

@@ -136,6 +136,29 @@ TEST_F(Save, AFailedWriteKeepsTheOldFileAndTheGameGoing) {
   EXPECT_EQ(log.warnings.size(), 4U);
 }
 
+TEST_F(Save, SavingWhatTheFileAlreadyHoldsWritesNothing) {
+  ProgressStore store = Load();
+  ASSERT_TRUE(store.Save());
+  int writes = 0;
+  files.fails = [&](FileOperation operation, const std::string&) {
+    writes += operation == FileOperation::Write ? 1 : 0;
+    return false;
+  };
+  EXPECT_TRUE(store.Save());
+  EXPECT_TRUE(Load().Save());
+  EXPECT_EQ(writes, 0);
+
+  // A change is written, and so is the same save over a file that holds something else, such as another copy's.
+  EXPECT_TRUE(store.RecordSolo(*catalog.Get(1), 5, true).recorded);
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(writes, 1);
+  const std::string saved = files.contents[path];
+  files.contents[path] = "{}";
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(writes, 2);
+  EXPECT_EQ(files.contents[path], saved);
+}
+
 TEST_F(Save, DropsInvalidEntriesAndMergesRepeatedOnes) {
   const SaveData data = Repaired({
       .version = 1,
