@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 
 #include "platform/desktop/graphics/png.hpp"
 
@@ -23,29 +22,37 @@ Mipmap Premultiplied(const Texture& picture) {
   return full;
 }
 
-/// Appends the mean of the source's pixels from (left, bottom) up to, but not including, (right, top).
-void AppendMean(const Mipmap& source, int left, int bottom, int right, int top, std::vector<std::uint8_t>& pixels) {
-  std::array<int, RgbaBytes> sums{};
-  for (int y = bottom; y < top; ++y) {
-    for (int x = left; x < right; ++x) {
-      const std::uint8_t* pixel = &source.pixels[RgbaBytes * (y * source.width + x)];
-      std::transform(sums.begin(), sums.end(), pixel, sums.begin(), std::plus());
-    }
+/// Where each of `count` equal parts of `length` begins, and where the last one ends.
+std::vector<int> Bounds(int length, int count) {
+  std::vector<int> bounds(count + 1);
+  for (int part = 0; part <= count; ++part) {
+    bounds[part] = part * length / count;
   }
-  const int count = (right - left) * (top - bottom);
-  for (const int sum : sums) {
-    pixels.push_back(static_cast<std::uint8_t>((sum + count / 2) / count));
-  }
+  return bounds;
 }
 
+/// Each pixel is the rounded mean of the source's pixels that it covers: two or three along each side.
 Mipmap Halved(const Mipmap& source) {
   Mipmap half{std::max(1, source.width / 2), std::max(1, source.height / 2)};
-  half.pixels.reserve(RgbaBytes * half.width * half.height);
-  const auto column = [&](int x) { return x * source.width / half.width; };
-  const auto row = [&](int y) { return y * source.height / half.height; };
+  half.pixels.resize(RgbaBytes * half.width * half.height);
+  const std::vector<int> columns = Bounds(source.width, half.width);
+  const std::vector<int> rows = Bounds(source.height, half.height);
+  std::uint8_t* out = half.pixels.data();
   for (int y = 0; y < half.height; ++y) {
     for (int x = 0; x < half.width; ++x) {
-      AppendMean(source, column(x), row(y), column(x + 1), row(y + 1), half.pixels);
+      std::array<int, RgbaBytes> sums{};
+      for (int row = rows[y]; row < rows[y + 1]; ++row) {
+        const std::uint8_t* pixel = &source.pixels[RgbaBytes * (row * source.width + columns[x])];
+        for (int column = columns[x]; column < columns[x + 1]; ++column, pixel += RgbaBytes) {
+          for (std::size_t channel = 0; channel < RgbaBytes; ++channel) {
+            sums[channel] += pixel[channel];
+          }
+        }
+      }
+      const int count = (columns[x + 1] - columns[x]) * (rows[y + 1] - rows[y]);
+      for (const int sum : sums) {
+        *out++ = static_cast<std::uint8_t>((sum + count / 2) / count);
+      }
     }
   }
   return half;
