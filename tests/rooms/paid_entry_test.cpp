@@ -1,5 +1,6 @@
 #include "player/wallet/player_wallet.hpp"
 #include "rooms/client/entry/ranked_entry_command.hpp"
+#include "rooms/client/session/room_session_store.hpp"
 #include "tests/rooms/rooms_test.hpp"
 
 namespace Vusk::Testing {
@@ -37,6 +38,28 @@ TEST_F(PaidEntry, CostsNothingUntilConfirmedAndComesBackOnLeavingBeforeTheStart)
 
   anna.PressText("Выйти из комнаты");
   anna.WaitFor("the refund", [&] { return anna.App().Wallet().WalletCoins() == 100; });
+}
+
+TEST_F(PaidEntry, ComesBackWhenTheLeaveGetsThroughOnlyLaterAlsoAcrossARestart) {
+  AskForRace();
+  anna.PressText(PayCaption);
+  anna.WaitForText("Взнос: 20 монет · приз победителю: 40. Монеты внесены.");
+  ASSERT_EQ(anna.App().Wallet().WalletCoins(), 80);
+
+  // Until the server reads the leave it holds the stake, and it would until the room expires, half an hour on.
+  anna.network.FailNext("/leave", Fault::LoseRequest());
+  anna.network.FailNext("/leave", Fault::Answer(200, "<html>"));
+  anna.network.FailNext("/leave", Fault::Answer(503));
+  anna.PressText("Выйти из комнаты");
+  world.Run(1);
+  EXPECT_TRUE(Stored(anna, Networking::RoomSessionStore::LeftSessionKey));
+  anna.Kill();
+  anna.Launch();
+  anna.WaitFor("the refund", [&] { return Coins() == 100 && anna.App().Wallet().WalletCoins() == 100; }, 60);
+  EXPECT_EQ(anna.network.Sent("/leave").size(), 4);
+  EXPECT_EQ(server.Coins().inEscrow, 0);
+  EXPECT_TRUE(anna.App().Account().EconomyFresh());
+  EXPECT_FALSE(Stored(anna, Networking::RoomSessionStore::LeftSessionKey));
 }
 
 TEST_F(PaidEntry, AnsweredWith500IsChargedOnceAlsoAcrossARestart) {

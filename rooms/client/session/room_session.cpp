@@ -1,5 +1,6 @@
 #include "rooms/client/session/room_session.hpp"
 
+#include "base/json.hpp"
 #include "core/progress/guest_replay.hpp"
 #include "rooms/client/room_features.hpp"
 #include "rooms/lobby/room_bridge.hpp"
@@ -11,6 +12,21 @@ constexpr double PollSeconds = 1;
 /// While a change is expected at any moment.
 constexpr double QuickPollSeconds = 0.4;
 constexpr double PollAfterFailureSeconds = 3;
+/// Between tries of a leave notice that would bring a stake back.
+constexpr double LeaveRetrySeconds = 5;
+/// How long a leave notice waits to refresh the wallet of its account: until that account is signed in and idle.
+constexpr double LeaveRefreshWaitSeconds = 30;
+
+/// Whether the room still holds the own seat's stake, which the server returns when it learns of a leave before the
+/// start.
+bool HoldsStake(const std::optional<RoomSnapshot>& room) {
+  return room && room->stake && room->stake->paid && room->stake->state == StakeState::Reserved;
+}
+
+bool ReadsAsObject(const std::string& text) {
+  const std::optional<JsonDocument> document = JsonDocument::Parse(text);
+  return document && document->Root().IsObject();
+}
 
 }  // namespace
 
@@ -23,6 +39,9 @@ bool RoomSession::Resuming() const {
 }
 
 void RoomSession::Restore() {
+  if (const std::optional<StoredRoomSession> left = leftStore.Load()) {
+    Start(NotifyLeft(left->code, left->token, true, left->accountId));
+  }
   std::optional<StoredRoomSession> session = store.Load();
   if (session && session->accountId.empty()) {
     Resume(*session);
@@ -60,7 +79,11 @@ void RoomSession::Leave() {
   }
   rooms.search.CancelMatchmaking();
   if (!code.empty()) {
-    Start(NotifyLeft(code, token));
+    const bool staked = HoldsStake(current);
+    if (staked) {
+      leftStore.Save({code, token, current->mode, Account().AccountId()});
+    }
+    Start(NotifyLeft(code, token, staked, Account().AccountId()));
   }
   ++generation;
   code.clear();
@@ -78,15 +101,39 @@ void RoomSession::Close(const std::string& message) {
   app.Bridge().OnRoomClosed(message);
 }
 
-Routine RoomSession::NotifyLeft(std::string leftCode, std::string leftToken) {
-  const std::string owner = Account().AccountId();
-  const Response response = co_await Send({.path = RoomPath(leftCode, "/leave"),
-                                           .body = "{}",
-                                           .bearer = leftToken,
-                                           .timeoutSeconds = ExtrasTimeoutSeconds});
-  rooms.client.RoomLeaveCompleted(response.success || RoomGone(response));
-  if (!owner.empty() && owner == Account().AccountId()) {
-    Account().Refresh();  // A stake may have come back.
+// A leave notice that does not get through leaves a stake with the server until the room expires, half an hour on,
+// and nothing would then tell the wallet on screen of its return. So the seat of such a room is stored, and its notice
+// repeated, also after a restart, until the server has answered it for good.
+Routine RoomSession::NotifyLeft(std::string leftCode, std::string leftToken, bool stakeHeld, std::string owner) {
+  for (bool first = true;; first = false) {
+    const Response response = co_await Send({.path = RoomPath(leftCode, "/leave"),
+                                             .body = "{}",
+                                             .bearer = leftToken,
+                                             .timeoutSeconds = ExtrasTimeoutSeconds});
+    const bool done = response.success || RoomGone(response);
+    rooms.client.RoomLeaveCompleted(done);
+    // Something in front of the server may answer in its place: only the server's own reply tells that it has read
+    // the notice.
+    const bool read = response.success && ReadsAsObject(response.json);
+    const bool answered = read || RoomGone(response) || response.Refused();
+    if (stakeHeld && answered) {
+      if (const auto left = leftStore.Load(); left && left->code == leftCode) {
+        leftStore.Clear();
+      }
+    }
+    if (first || answered) {
+      // A stake may have come back. A refresh asked for while the account is busy would be dropped, and after a
+      // restart the account may not be signed in yet.
+      const bool ready =
+          co_await Until([&] { return owner == Account().AccountId() && !Account().Busy(); }, LeaveRefreshWaitSeconds);
+      if (ready && !owner.empty()) {
+        Account().Refresh();
+      }
+    }
+    if (answered || !stakeHeld || AccountDeletionPending()) {
+      co_return;
+    }
+    co_await Seconds(LeaveRetrySeconds);
   }
 }
 

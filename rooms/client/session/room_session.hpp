@@ -69,13 +69,14 @@ class RoomSession : RoomFeature {
   void RefreshWalletIfStale(const RoomSnapshot& snapshot) const;
   Routine Poll();
   Routine SendAction(ActionBody action);
-  Routine NotifyLeft(std::string leftCode, std::string leftToken);
+  Routine NotifyLeft(std::string leftCode, std::string leftToken, bool stakeHeld, std::string owner);
 
   std::string code;
   std::string token;
   std::optional<RoomSnapshot> current;
   std::optional<StoredRoomSession> pendingSession;
   RoomSessionStore store{host};
+  RoomSessionStore leftStore{host, RoomSessionStore::LeftSessionKey};
   DueTimer nextPoll{host};
 };
 

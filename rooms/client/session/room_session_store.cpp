@@ -11,19 +11,19 @@ void RoomSessionStore::Save(StoredRoomSession session) {
   if (IsIsolated(host)) {
     return;
   }
-  const std::optional<std::string> sealed = host.keyStore.Seal(SessionKey, session.token);
+  const std::optional<std::string> sealed = host.keyStore.Seal(key, session.token);
   if (!sealed) {
     host.log.Warning("VUSK room session could not be sealed.");
     Clear();
     return;
   }
   session.token = *sealed;
-  host.settings.Set(SessionKey, ToJson(session));
+  host.settings.Set(key, ToJson(session));
   host.settings.Save();
 }
 
 std::optional<StoredRoomSession> RoomSessionStore::Load() {
-  const std::string text = IsIsolated(host) ? "" : host.settings.Get(SessionKey);
+  const std::string text = IsIsolated(host) ? "" : host.settings.Get(key);
   if (text.empty()) {
     return std::nullopt;
   }
@@ -32,13 +32,13 @@ std::optional<StoredRoomSession> RoomSessionStore::Load() {
     Clear();
     return std::nullopt;
   }
-  session->token = host.keyStore.Unseal(SessionKey, session->token).value_or("");
+  session->token = host.keyStore.Unseal(key, session->token).value_or("");
   return ValidCode(session->code) && session->token.size() == RoomTokenLength ? session : std::nullopt;
 }
 
 void RoomSessionStore::Clear() {
   if (!IsIsolated(host)) {
-    host.settings.Delete(SessionKey);
+    host.settings.Delete(key);
     host.settings.Save();
   }
 }

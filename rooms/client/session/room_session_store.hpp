@@ -26,8 +26,10 @@ class RoomSessionStore {
  public:
   /// Names both the setting and the key that seals the token.
   static constexpr const char* SessionKey = "vusk-native-room-v1";
+  /// The seat of a room left whose stake comes back only once the server has read the leave notice.
+  static constexpr const char* LeftSessionKey = "vusk-native-room-left-v1";
 
-  explicit RoomSessionStore(Host& home) : host(home) {}
+  explicit RoomSessionStore(Host& home, const char* setting = SessionKey) : host(home), key(setting) {}
 
   /// A token that cannot be sealed is not stored at all.
   void Save(StoredRoomSession session);
@@ -37,6 +39,7 @@ class RoomSessionStore {
 
  private:
   Host& host;
+  const char* key;
 };
 
 }  // namespace Vusk::Networking
