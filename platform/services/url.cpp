@@ -155,8 +155,7 @@ bool ReadHostAndPort(std::string_view text, Url& url) {
 }
 
 bool IsUnreserved(char byte) {
-  return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
-         std::string_view("-._~").find(byte) != std::string_view::npos;
+  return IsAsciiLetter(byte) || IsAsciiDigit(byte) || std::string_view("-._~").find(byte) != std::string_view::npos;
 }
 
 }  // namespace
