@@ -83,6 +83,16 @@ void WriteAndSwap(Files& files, const std::string& path, std::string_view bytes)
   }
 }
 
+/// False, with nothing left behind, when the bytes could not replace the file.
+bool TryWriteAndSwap(Files& files, const std::string& path, std::string_view bytes) {
+  try {
+    WriteAndSwap(files, path, bytes);
+    return true;
+  } catch (const FileError&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 bool DiskFiles::Exists(const std::string& path) const {
@@ -181,9 +191,11 @@ void DiskFiles::CreateFolder(const std::string& path) {
 void WriteDurably(Files& files, const std::string& path, std::string_view bytes, Backup backup) {
   files.CreateFolder(FolderOf(path));
   WriteAndSwap(files, path, bytes);
-  // The copy follows the file, never the other way round: whenever the two differ, the file is the newer.
+  // The copy follows the file, never the other way round: whenever the two differ, the file is the newer. Once the file
+  // holds the new bytes the write has succeeded, and a copy that cannot follow keeps the previous bytes, whole, until
+  // the next write: reporting a failure then would have the caller believe the new state unsaved.
   if (backup == Backup::KeepCopy) {
-    WriteAndSwap(files, path + BackupSuffix, bytes);
+    TryWriteAndSwap(files, path + BackupSuffix, bytes);
   }
 }
 

@@ -59,8 +59,9 @@ inline constexpr const char* CorruptSuffix = ".corrupt";
 enum class Backup { None, KeepCopy };
 
 /// Replaces a stored file so that, whenever the process dies or a step throws FileError, the path holds either all of
-/// the old bytes or all of the new. Creates the folder. KeepCopy then writes the same bytes to path + ".backup", so
-/// that either file alone holds the newest state; until that copy is in place it holds the bytes of a previous write.
+/// the old bytes or all of the new; it throws only when the path still holds the old. Creates the folder. KeepCopy then
+/// writes the same bytes to path + ".backup", so that either file alone holds the newest state; until that copy is in
+/// place, or when it could not be written, it holds the bytes of a previous write.
 void WriteDurably(Files& files, const std::string& path, std::string_view bytes, Backup backup = Backup::None);
 
 /// A file's bytes, mapped into memory so that the disk is read only where they are used. The file must not change

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <map>
-#include <set>
 
 #include <gtest/gtest.h>
 
@@ -32,16 +31,20 @@ TEST(WriteDurably, CreatesAPrivateFileAndACopyOfIt) {
 
 TEST(WriteDurably, LeavesBothFilesWholeWhicheverStepFailsAndTheCopyNeverAhead) {
   using Contents = std::map<std::string, std::string>;
-  const std::set<Contents> whole = {{{"/save", "old"}, {"/save.backup", "old"}},
-                                    {{"/save", "new"}, {"/save.backup", "old"}}};
+  const Contents before = {{"/save", "old"}, {"/save.backup", "old"}};
   for (int failingStep = 0;; ++failingStep) {
     MemoryFiles files;
-    files.contents = {{"/save", "old"}, {"/save.backup", "old"}};
+    files.contents = before;
     files.fails = [failingStep, step = 0](auto, const auto&) mutable { return step++ == failingStep; };
     try {
       WriteDurably(files, "/save", "new", Backup::KeepCopy);
     } catch (const FileError&) {
-      EXPECT_TRUE(whole.contains(files.contents)) << failingStep;
+      EXPECT_EQ(files.contents, before) << failingStep;  // A reported failure has changed nothing.
+      continue;
+    }
+    // Once the file holds the new bytes the write counts as done, even when its copy could not follow.
+    if (files.contents["/save.backup"] == "old") {
+      EXPECT_EQ(files.contents, (Contents{{"/save", "new"}, {"/save.backup", "old"}})) << failingStep;
       continue;
     }
     EXPECT_EQ(files.contents, (Contents{{"/save", "new"}, {"/save.backup", "new"}}));
