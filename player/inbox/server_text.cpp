@@ -4,6 +4,7 @@
 
 #include "base/date.hpp"
 #include "base/text.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -15,7 +16,7 @@ bool InCalendar(std::int64_t unixMillis) {
 }  // namespace
 
 std::string PlainNotificationText(std::string_view text) {
-  return ReplaceAll(ReplaceAll(text, "<", "‹"), ">", "›");
+  return NeutralServerText(text);
 }
 
 std::string NotificationTime(std::int64_t unixMillis) {
