@@ -18,6 +18,10 @@ Routine Leaderboards::FetchLeaderboard(std::string kind) {
   if (!response || hold.Superseded() || cloud.deletion.Pending()) {
     co_return;
   }
+  // The board needs no account, but a token that the server no longer takes means the session is over.
+  if (cloud.session.SignedIn() && cloud.session.EndIfUnauthorized(*response)) {
+    co_return;
+  }
   auto board = Parse<LeaderboardEnvelope>(*response);
   if (!board) {
     cloud.SetStatus(response->Explain("Не удалось прочитать рейтинг."));

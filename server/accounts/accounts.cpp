@@ -66,7 +66,7 @@ Account Accounts::Require(const Call& call) const {
 }
 
 std::optional<Account> Accounts::Identify(const Call& call) const {
-  return call.bearer.empty() ? std::nullopt : std::optional(Require(call));
+  return call.bearer.empty() ? std::nullopt : WithToken(call.bearer);
 }
 
 std::optional<Account> Accounts::WithToken(std::string_view token) const {

@@ -32,7 +32,8 @@ class Accounts {
 
   /// The caller's account; refuses the request with 401 when it has none.
   [[nodiscard]] Account Require(const Call& call) const;
-  /// For routes open to guests: nothing without a token, but still 401 for a token that is no session's.
+  /// For routes open to guests: nothing without a token or with one that is no longer a session's. Such a route
+  /// answers a stale token as it answers a guest, since it never asked for a sign-in.
   [[nodiscard]] std::optional<Account> Identify(const Call& call) const;
   [[nodiscard]] std::optional<Account> WithToken(std::string_view token) const;
 

@@ -68,11 +68,16 @@ void CupRoutes::ReleaseAccount(const std::string& accountId) {
 
 Reply CupRoutes::ShowCurrent(const Call& call) {
   const Account account = services.accounts.Require(call);
-  const std::optional<Cup> latest = cups.Latest();
-  // One who played the last cup sees its result, and opens the next from there.
-  const bool shown =
-      latest && (latest->IsLive() || FindBy(latest->entrants, &Entrant::accountId, account.id) != nullptr);
-  return Ok(ViewOf(services, shown ? *latest : OpenAfter(latest), account.id));
+  // A look opens nothing: those who fought the last cup would find a new registration in place of their result. Each
+  // player keeps seeing the cup they last took part in until they bid in another or ask for the next one.
+  std::optional<Cup> shown = cups.FollowedBy(account.id);
+  if (!shown) {
+    shown = cups.Latest();
+  }
+  if (!shown) {
+    shown = OpenAfter(std::nullopt);  // The very first cup hides no one's result.
+  }
+  return Ok(ViewOf(services, *shown, account.id));
 }
 
 Reply CupRoutes::Show(const Call& call) {
@@ -97,6 +102,7 @@ Reply CupRoutes::OpenNext(const Call& call) {
     RequireEntryPrice(services.wallets.View(account.id).wallet);
     return Opened{OpenAfter(latest).id};
   });
+  cups.Follow(account.id, opened.cupId);
   return Ok(ViewOf(services, cups.Require(opened.cupId), account.id));
 }
 
@@ -119,6 +125,7 @@ void CupRoutes::Bid(Cup& cup, const Account& account, const FeaturedRequest& req
   if (PlaceBid(cup, {.id = services.random.NewId(), .accountId = account.id, .name = account.name}, request.amount)) {
     services.ledger.Charge(account.id, Asset::Hints, EntryFeeHints, "cup entry");
     cups.NoteEntry(cup.id, account.id);
+    cups.Follow(account.id, cup.id);
   }
   services.ledger.Transfer(Purse::Player(account.id), CupPurse(), Asset::Coins, request.amount, "cup bid");
 }

@@ -27,7 +27,14 @@ CupStore::CupStore(Database& storage) : database(storage) {
       account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
       cup_id TEXT NOT NULL,
       PRIMARY KEY (account_id, cup_id)
-    ) STRICT, WITHOUT ROWID)"});
+    ) STRICT, WITHOUT ROWID)",
+                            R"(
+    CREATE TABLE followed_cups (
+      account_id TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+      cup_id TEXT NOT NULL
+    ) STRICT, WITHOUT ROWID;
+    INSERT OR REPLACE INTO followed_cups
+      SELECT account_id, cup_id FROM cup_entries JOIN cups ON id = cup_id ORDER BY serial)"});
 }
 
 void CupStore::Store(const Cup& cup) {
@@ -41,6 +48,10 @@ void CupStore::NoteEntry(const std::string& cupId, const std::string& accountId)
   database.Run("INSERT INTO cup_entries VALUES (?, ?)", accountId, cupId);
 }
 
+void CupStore::Follow(const std::string& accountId, const std::string& cupId) {
+  database.Run("INSERT OR REPLACE INTO followed_cups VALUES (?, ?)", accountId, cupId);
+}
+
 Cup CupStore::Require(const std::string& cupId) const {
   auto cup = Read(database.Value<std::string>("SELECT json FROM cups WHERE id = ?", cupId));
   if (!cup) {
@@ -51,6 +62,11 @@ Cup CupStore::Require(const std::string& cupId) const {
 
 std::optional<Cup> CupStore::Latest() const {
   return Read(database.Value<std::string>("SELECT json FROM cups ORDER BY serial DESC LIMIT 1"));
+}
+
+std::optional<Cup> CupStore::FollowedBy(const std::string& accountId) const {
+  return Read(database.Value<std::string>(
+      "SELECT json FROM cups JOIN followed_cups ON cup_id = id WHERE account_id = ?", accountId));
 }
 
 std::optional<Cup> CupStore::Due(std::int64_t now) const {

@@ -87,5 +87,24 @@ TEST_F(Results, LeaderboardsNeedNoAccount) {
   EXPECT_FALSE(Client().Leaderboard()->you);
 }
 
+TEST_F(Results, A401OnTheLeaderboardEndsTheSessionButTheServerAnswersAStaleTokenAsAGuest) {
+  Solve(1);
+  Settle();
+  phone.network.FailNext("kind=duel",
+                         Fault::Answer(401, R"({"error":"account_required","message":"Войди в аккаунт."})"));
+  Client().LoadLeaderboard("duel");
+  Settle();
+  EXPECT_FALSE(Client().IsSignedIn());
+  EXPECT_EQ(Client().Status(), "Сессия истекла. Войди снова.");
+
+  Login("anna");
+  RevokeToken();
+  Client().LoadLeaderboard("stars");
+  Settle();
+  ASSERT_TRUE(Client().Leaderboard()) << Client().Status();
+  EXPECT_EQ(Client().Leaderboard()->entries.at(0).accountId, anna.id);
+  EXPECT_FALSE(Client().Leaderboard()->you);
+}
+
 }  // namespace
 }  // namespace Vusk::Networking

@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "account/wire/api_error.hpp"
+#include "account/wire/leaderboard.hpp"
+#include "account/wire/room_requests.hpp"
 #include "server/services.hpp"
 #include "tests/server/server_test.hpp"
 
@@ -44,6 +46,22 @@ TEST_F(Framework, AsksForAnAccountOnEveryPrivateRoute) {
   }
   EXPECT_EQ(server.Get("/api/nothing").status, Status::NotFound);
   EXPECT_EQ(server.Get("/api/runs").status, Status::MethodNotAllowed);
+}
+
+TEST_F(Framework, AnswersAStaleTokenAsAGuestWhereNoAccountIsNeeded) {
+  const std::string stale = anna.token;
+  server.ClearCampaign(anna, 1);
+  server.Post("/api/auth/logout", "{}", stale);
+
+  const auto board = Read<Networking::LeaderboardEnvelope>(server.Get("/api/leaderboard?kind=stars", stale));
+  EXPECT_EQ(board.entries.at(0).accountId, anna.id);
+  EXPECT_FALSE(board.you);
+  const auto room = Read<Networking::RoomEnvelope>(server.Post("/api/rooms", R"({"mode":"duel","name":"Аня"})", stale));
+  EXPECT_EQ(room.room.value().players.at(0).accountId, "");
+  EXPECT_EQ(server.Get("/api/online", stale).status, Status::Ok);
+
+  EXPECT_EQ(ErrorOf(server.Post("/api/rooms", R"({"mode":"duel","ranked":true})", stale)), "account_required");
+  EXPECT_EQ(server.Get("/api/account", stale).status, Status::Unauthorized);
 }
 
 TEST_F(Framework, RefusesBadBodiesAndWritesNothingForThemOrForReads) {

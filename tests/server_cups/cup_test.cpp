@@ -7,6 +7,7 @@
 #include "account/wire/player_profile.hpp"
 #include "base/lists.hpp"
 #include "core/progress/tournament_medal_journal.hpp"
+#include "server/services.hpp"
 #include "tests/server/server_test.hpp"
 #include "tests/server_rig/cup_hall.hpp"
 
@@ -245,6 +246,38 @@ TEST_F(Cups, ABotChampionsFundIsCarriedThroughAnEmptyCupToTheNextPlayerWhoWins) 
   EXPECT_EQ(hall.Self(winner).receivedCoins, 200);
   EXPECT_EQ(hall.Self(winner).claimableCoins, 1000);
   EXPECT_EQ(server.Coins().inEscrow, 0);
+}
+
+TEST_F(Cups, ALookOpensNoCupAndEachPlayerIsShownTheCupTheyLastTookPartIn) {
+  const TestPlayer fighter = hall.Enter("fighter", 700);
+  const std::string fought = hall.View(fighter).id;
+  clock.Advance(LongerThanAnyCup);
+  const auto shown = [&](const TestPlayer& player) {
+    const CupSnapshot cup = hall.View(player);
+    return std::pair(cup.id, cup.status);
+  };
+  EXPECT_EQ(shown(anna), std::pair(fought, std::string("finished"))) << "one who took part in none sees the latest";
+  EXPECT_EQ(shown(fighter), shown(anna));
+
+  server.Grant("anna", 500, 5);
+  const std::string next = Read<CupEnvelope>(OpenNext(anna)).cup->id;
+  EXPECT_NE(next, fought);
+  EXPECT_EQ(shown(anna), std::pair(next, std::string("registration")));
+  EXPECT_EQ(shown(fighter), std::pair(fought, std::string("finished"))) << "until they go on to the next";
+  EXPECT_EQ(Read<CupEnvelope>(OpenNext(fighter)).cup->id, next);
+  EXPECT_EQ(hall.View(fighter).id, next);
+
+  const TestPlayer bidder = hall.Enter("bidder", 500);
+  EXPECT_EQ(hall.View(bidder).id, next);
+  clock.Advance(LongerThanAnyCup);
+  server.Transact([](Server::Services& services) {
+    // As a database from before players were followed: only their bids are known.
+    services.database.Run("DROP TABLE followed_cups");
+    services.database.Run("UPDATE schema_versions SET steps = 1 WHERE feature = 'cups'");
+  });
+  server.Restart();
+  EXPECT_EQ(shown(bidder), std::pair(next, std::string("finished")));
+  EXPECT_EQ(hall.View(fighter).id, fought);
 }
 
 TEST_F(Cups, AnOrderStaysHiddenUntilTheRoundResolves) {

@@ -16,6 +16,10 @@ using Server::Cups::Bout;
 TestPlayer CupHall::Enter(const std::string& username, int bid) {
   TestPlayer player = server.Register(username);
   server.Grant(username, bid, Server::Cups::EntryFeeHints);
+  if (IsOneOf(View(player).status, {"finished", "cancelled"})) {
+    Read<CupEnvelope>(
+        server.Post("/api/cups/open", Networking::FeaturedRequest{.requestId = server.NewId()}, player.token));
+  }
   Read<CupEnvelope>(Send(player, "bid", {.amount = bid}));
   return player;
 }

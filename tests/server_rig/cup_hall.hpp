@@ -19,7 +19,8 @@ class CupHall {
  public:
   explicit CupHall(ServerRig& rig) : server(rig) {}
 
-  /// Registers an account, grants it just the bid and the entry fee, and bids.
+  /// Registers an account, grants it just the bid and the entry fee, and bids: in the cup that it is shown, or, once
+  /// that has ended, in the next one, which it asks for as the game's «Следующий кубок» does.
   TestPlayer Enter(const std::string& username, int bid = 500);
   /// "rival0", "rival1" and so on, who rank in that order. They give no orders unless the test does.
   std::vector<TestPlayer> EnterRivals(int count, int bid = 500);

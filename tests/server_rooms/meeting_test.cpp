@@ -43,7 +43,7 @@ TEST_F(Entry, IsRefusedForWrongTermsAndCostsNothing) {
       {create, R"({"mode":"duel","event":"weekly"})", "", "request_invalid"},
       {create, R"({"mode":"coop","ranked":true})", boris.token, "request_invalid"},
       {create, R"({"mode":"duel","entryFee":-20})", boris.token, "entry_fee_mismatch"},
-      {create, R"({"mode":"duel"})", "stale-session", "account_required"},
+      {create, R"({"mode":"duel","ranked":true})", "stale-session", "account_required"},
       {create, paid, "", "account_required"},
       {create, paid, poor, "insufficient_coins"},
       {join, paid, "", "account_required"},

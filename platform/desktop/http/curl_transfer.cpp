@@ -9,6 +9,12 @@
 
 namespace Vusk {
 
+namespace {
+
+constexpr long IdleConnectionSeconds = 20;
+
+}  // namespace
+
 CurlTransfer::CurlTransfer(const CurlLibrary& library, HttpRequest sent, const std::string& trustedCertificates,
                            bool plainHttp)
     : curl(library), request(std::move(sent)) {
@@ -22,6 +28,11 @@ CurlTransfer::CurlTransfer(const CurlLibrary& library, HttpRequest sent, const s
   Set(CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(request.timeoutSeconds * 1000)));
   Set(CURLOPT_WRITEFUNCTION, &Receive);
   Set(CURLOPT_WRITEDATA, this);
+  Set(CURLOPT_PREREQFUNCTION, &BeforeSending);
+  Set(CURLOPT_PREREQDATA, this);
+  // Without a resend, a request on a connection that the server closes just then fails; so a connection is not reused
+  // once it has been idle for nearly as long as the local server keeps one open.
+  Set(CURLOPT_MAXAGE_CONN, IdleConnectionSeconds);
   if (!trustedCertificates.empty()) {
     Set(CURLOPT_CAINFO, trustedCertificates.c_str());
   }
@@ -71,7 +82,15 @@ std::size_t CurlTransfer::Receive(char* bytes, std::size_t size, std::size_t cou
   return length;
 }
 
+int CurlTransfer::BeforeSending(void* transfer, char* /*serverAddress*/, char* /*localAddress*/, int /*serverPort*/,
+                                int /*localPort*/) {
+  return ++static_cast<CurlTransfer*>(transfer)->sendings == 1 ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+}
+
 HttpResponse CurlTransfer::Finish(CURLcode result) {
+  if (sendings > 1) {
+    return {.failure = "The connection closed before the reply, and the request is not sent again"};
+  }
   if (result != CURLE_OK) {
     return {.failure = fmt::format("Curl error {}: {}", static_cast<int>(result), curl.easyError(result))};
   }

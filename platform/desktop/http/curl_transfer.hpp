@@ -23,6 +23,10 @@ class CurlTransfer {
 
  private:
   static std::size_t Receive(char* bytes, std::size_t size, std::size_t count, void* transfer);
+  /// Called each time the request is about to go out. The library sends a request again by itself when a reused
+  /// connection closes before any reply, although the server may well have handled it: a registration would then meet
+  /// the account that it had just made. So only the first sending is let through.
+  static int BeforeSending(void* transfer, char* serverAddress, char* localAddress, int serverPort, int localPort);
 
   template <class Value>
   void Set(CURLoption option, Value value) {
@@ -36,6 +40,7 @@ class CurlTransfer {
   const CurlLibrary& curl;
   HttpRequest request;
   std::string received;
+  int sendings = 0;
   curl_slist* headers = nullptr;
   CURL* handle = curl.easyInit();
   CURLcode setUp = handle ? CURLE_OK : CURLE_OUT_OF_MEMORY;
