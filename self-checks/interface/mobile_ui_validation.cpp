@@ -32,8 +32,7 @@ Routine PressCosmetic(const VuskApp& app, std::string id, std::string expectedAc
 void CheckHintArrow(const VuskApp& app) {
   const Ref<VuskGraphic> arrow = FirstNamed<VuskGraphic>(app.Board().BoardRect(), "HintArrow");
   const Ref<VuskGraphic> backing = FirstNamed<VuskGraphic>(app.Board().BoardRect(), "HintContrast");
-  Require(arrow && backing && arrow->GetColor().r > 0.9F && arrow->GetColor().g > 0.9F &&
-              Contrast(arrow->GetColor(), backing->GetColor()) >= 7,
+  Require(arrow && backing && HintArrowStandsOut(arrow->GetColor(), backing->GetColor()),
           "Hint must use a visible white arrow with dark contrast");
 }
 

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
 #include "app/board/board_presentation.hpp"
 #include "app/feedback/haptic_feedback.hpp"
 #include "app/feedback/tones.hpp"
@@ -123,6 +128,44 @@ TEST(Tones, AreAudibleAndFadeOutWithoutAClick) {
     ASSERT_EQ(sound->samples.size(), length);
     EXPECT_NEAR(std::ranges::max(sound->samples), 0.14, 0.025);
     EXPECT_NEAR(sound->samples.back(), 0, 0.001);
+  }
+}
+
+TEST(Tones, PlayTheirNotesWithTheirEnvelopes) {
+  using std::numbers::pi;
+  // A sample u seconds into a note of f hertz, t seconds into the clip.
+  using Voice = std::function<double(double f, double t, double u, double note)>;
+  const Voice fading = [](double f, double t, double u, double note) {
+    return 0.15 * std::sin(2 * pi * f * t) * std::clamp(1 - u / note, 0.0, 1.0);
+  };
+  const Voice bell = [](double f, double t, double u, double note) {
+    const double attack = std::clamp(u / 0.006, 0.0, 1.0);
+    const double decay = std::pow(std::clamp(1 - u / note, 0.0, 1.0), 1.3);
+    return attack * decay * (std::sin(2 * pi * f * t) + 0.2 * std::sin(4 * pi * f * t)) * 0.13;
+  };
+  const struct {
+    Sound sound;
+    const char* name;
+    std::vector<double> notes;
+    double noteSeconds;
+    Voice voice;
+  } cases[] = {
+      {UI::Tone(false), "Tap", {360}, 0.12, fading},
+      {UI::Tone(true), "Victory", {523.25, 659.25, 783.99}, 0.14, fading},
+      {UI::StartJingle(), "Level start", {392.00, 587.33, 783.99, 1174.66}, 0.08, bell},
+  };
+  for (const auto& [sound, name, notes, noteSeconds, voice] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(sound->name, name);
+    ASSERT_EQ(sound->sampleRate, 24000);
+    ASSERT_EQ(sound->samples.size(), std::lround(static_cast<double>(notes.size()) * noteSeconds * 24000));
+    for (std::size_t i = 0; i < sound->samples.size(); ++i) {
+      const double t = static_cast<double>(i) / 24000;
+      const double note = std::min(std::floor(t / noteSeconds), static_cast<double>(notes.size() - 1));
+      const double u = t - note * noteSeconds;
+      ASSERT_NEAR(sound->samples[i], voice(notes[static_cast<std::size_t>(note)], t, u, noteSeconds), 1e-5)
+          << "sample " << i;
+    }
   }
 }
 

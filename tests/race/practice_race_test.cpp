@@ -17,6 +17,15 @@ namespace {
 
 using Core::PuzzleEngine;
 
+/// Whether some first tap leaves the field's solution, moves a chip and still does not solve the field.
+bool OffersAWrongTap(const Core::Level& field) {
+  const Core::BoardState start = PuzzleEngine::Initial(field);
+  return std::ranges::any_of(start.chips, [&](const Core::Chip& chip) {
+    const Core::StepResult step = PuzzleEngine::Step(field, start, chip.id);
+    return chip.id != field.solution.front() && step.changed && !PuzzleEngine::IsWon(field, step.state);
+  });
+}
+
 class PracticeRaceTest : public GameTest {
  protected:
   void PressStart(const char* strength) {
@@ -63,7 +72,8 @@ TEST_F(PracticeRaceTest, TheBotKeepsThePaceAndMakesTheMistakesOfItsStrength) {
       phone.WaitFor("the bot's next field", [&] { return bot.completed > field; });
       const int wasted = bot.totalMoves - movesBefore - Core::RaceGenerator::Pars[field];
       // A restart, after a wrong tap where the field has one.
-      EXPECT_TRUE(Contains(mistakeFields, field) ? wasted == 1 || wasted == 2 : wasted == 0) << "field " << field;
+      const int planned = Contains(mistakeFields, field) ? (OffersAWrongTap(practice.Levels()[field]) ? 2 : 1) : 0;
+      EXPECT_EQ(wasted, planned) << "field " << field;
     }
     const double planned = bot.totalMoves * cadence + 11 * 0.8;
     EXPECT_GE(bot.elapsedMs / 1000.0, planned - 0.01);
@@ -90,6 +100,55 @@ TEST_F(PracticeRaceTest, TheBotIsChargedOnlyForTapsThatMoveSomething) {
   }
   EXPECT_EQ(bot.Progress().completed, 12);
   EXPECT_EQ(bot.Progress().totalMoves, pars);
+}
+
+/// A field of par 1, solved by tapping chip 0 on a 5 × 5 board with no ice.
+Core::Level FieldOfOneTap(std::vector<Core::Chip> chips, std::vector<Core::Point> goals,
+                          std::vector<Core::Point> walls = {}) {
+  return {.size = 5,
+          .par = 1,
+          .chips = std::move(chips),
+          .goals = std::move(goals),
+          .walls = std::move(walls),
+          .solution = {0}};
+}
+
+TEST(RaceBot, WastesExactlyAWrongTapAndARestartOnEachMistakeField) {
+  // Chip 0 unchains chip 2, and so does chip 1: no mistake. Chip 2 itself, still chained, pushes only against the
+  // edges. Chip 3 pushes chip 0 off its goal: the one wrong tap, though the last that the bot looks at.
+  const Core::Level picky =
+      FieldOfOneTap({{{2, 0}, 0}, {{0, 2}, 1}, {{2, 2}, 2, "push", 1}, {{4, 0}, 3}}, {{2, 0}, {0, 2}, {2, 2}, {4, 0}});
+  // Chip 1 could only push chip 0 into the wall: there is no wrong tap, and the mistake is a restart alone.
+  const Core::Level blocked = FieldOfOneTap({{{2, 2}, 0}, {{2, 3}, 1}}, {{2, 2}, {2, 4}}, {{2, 1}});
+  const auto after = [](const Core::Level& field, int chip) {
+    return PuzzleEngine::Step(field, PuzzleEngine::Initial(field), chip);
+  };
+  ASSERT_TRUE(PuzzleEngine::IsWon(picky, after(picky, 0).state) && PuzzleEngine::IsWon(picky, after(picky, 1).state));
+  ASSERT_FALSE(after(picky, 2).changed);
+  ASSERT_TRUE(after(picky, 3).changed && !PuzzleEngine::IsWon(picky, after(picky, 3).state));
+  ASSERT_TRUE(PuzzleEngine::IsWon(blocked, after(blocked, 0).state) && !after(blocked, 1).changed);
+
+  std::vector<Core::Level> fields;
+  for (int field = 0; field < UI::RaceFields; ++field) {
+    fields.push_back(field % 2 == 0 ? picky : blocked);
+  }
+  const struct {
+    UI::BotStrength strength;
+    std::vector<int> mistakeFields;
+  } cases[] = {{UI::BotStrength::Easy, {1, 4, 7, 10}}, {UI::BotStrength::Normal, {4, 9}}, {UI::BotStrength::Hard, {}}};
+  for (const auto& [strength, mistakeFields] : cases) {
+    UI::RaceBot bot(fields, strength);
+    for (int field = 0; field < UI::RaceFields; ++field) {
+      const int movesBefore = bot.Progress().totalMoves;
+      for (int action = 0; action < 10 && bot.Progress().completed == field; ++action) {
+        bot.Step(0);
+      }
+      ASSERT_EQ(bot.Progress().completed, field + 1) << static_cast<int>(strength) << " field " << field;
+      const int planned = Contains(mistakeFields, field) ? (field % 2 == 0 ? 2 : 1) : 0;
+      EXPECT_EQ(bot.Progress().totalMoves - movesBefore, 1 + planned)
+          << static_cast<int>(strength) << " field " << field;
+    }
+  }
 }
 
 TEST_F(PracticeRaceTest, AnEarlyFinisherWaitsForTheBotAndWinsNothingButTheRace) {

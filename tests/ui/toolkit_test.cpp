@@ -162,6 +162,110 @@ TEST_F(Toolkit, EveryShapeStaysWithinItsRectangleEvenAnEmptyOne) {
   }
 }
 
+/// How opaque the mesh is at the point: its triangles there laid over one another.
+float OpacityAt(const Mesh& mesh, Vec2 point) {
+  float clear = 1;
+  for (std::size_t index = 0; index + 2 < mesh.indices.size(); index += 3) {
+    const DrawVertex& a = mesh.vertices[mesh.indices[index]];
+    const DrawVertex& b = mesh.vertices[mesh.indices[index + 1]];
+    const DrawVertex& c = mesh.vertices[mesh.indices[index + 2]];
+    const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
+    const float area = cross(b.position - a.position, c.position - a.position);
+    if (std::abs(area) < 1e-6F) {
+      continue;
+    }
+    const float wa = cross(b.position - point, c.position - point) / area;
+    const float wb = cross(c.position - point, a.position - point) / area;
+    const float wc = 1 - wa - wb;
+    if (wa >= 0 && wb >= 0 && wc >= 0) {
+      clear *= 1 - (wa * a.color.a + wb * b.color.a + wc * c.color.a);
+    }
+  }
+  return 1 - clear;
+}
+
+/// Whether the eye would see the shape there: a tenth of full opacity, so that a faint tile counts and a glow's rim
+/// does not.
+bool Inked(const Mesh& mesh, Vec2 point) {
+  return OpacityAt(mesh, point) >= 0.1F;
+}
+
+TEST_F(Toolkit, NoTwoShapesLookAlikeAsSmallIcons) {
+  // Each shape as a 32-pixel icon with the default stroke, sampled at the centre of every pixel.
+  constexpr int Side = 32;
+  constexpr int Count = static_cast<int>(VuskShape::Chain) + 1;
+  std::vector<std::vector<bool>> rasters;
+  for (int value = 0; value < Count; ++value) {
+    const Ref<VuskGraphic> graphic = ui.Graphic(root, "Shape", static_cast<VuskShape>(value), palette.accent, Side);
+    const Rect rect = graphic->GetNode().LocalRect();
+    std::vector<bool>& raster = rasters.emplace_back();
+    for (int row = 0; row < Side; ++row) {
+      for (int column = 0; column < Side; ++column) {
+        raster.push_back(Inked(graphic->GetMesh(), rect.Min() + Vec2{column + 0.5, row + 0.5}));
+      }
+    }
+    EXPECT_GT(std::ranges::count(raster, true), 0) << NameOf(static_cast<VuskShape>(value));
+  }
+  for (int first = 0; first < Count; ++first) {
+    for (int second = first + 1; second < Count; ++second) {
+      EXPECT_NE(rasters[first], rasters[second])
+          << NameOf(static_cast<VuskShape>(first)) << " and " << NameOf(static_cast<VuskShape>(second));
+    }
+  }
+}
+
+TEST_F(Toolkit, EveryShapeInksWhereItsDrawingDoesAndNowhereElse) {
+  // Points in units of the square's side from its centre, y up: one on the shape's ink, one where it must leave a gap.
+  const struct {
+    VuskShape shape;
+    Vec2 inked, clear;
+  } cases[] = {
+      {VuskShape::Rounded, {0, 0}, {0.48, 0.48}},  // the corner is rounded off
+      {VuskShape::Circle, {0, 0.45}, {0.45, 0.45}},
+      {VuskShape::Ring, {0.43, 0}, {0, 0}},         // hollow
+      {VuskShape::Triangle, {0, 0.35}, {0, -0.3}},  // apex up, base above the bottom
+      {VuskShape::Diamond, {0.2, 0.2}, {0.25, 0.25}},
+      {VuskShape::Star, {0, 0.38}, {0, -0.3}},  // a point at the top, a notch at the bottom
+      {VuskShape::Plus, {0, 0.3}, {0.3, 0.3}},
+      {VuskShape::Minus, {0.3, 0}, {0, 0.3}},
+      {VuskShape::Lock, {0, 0.32}, {0, 0.2}},               // the shackle's top, its opening
+      {VuskShape::Arrow, {0.301, 0.129}, {-0.301, 0.129}},  // the head is on the right
+      {VuskShape::Undo, {-0.168, 0.172}, {0, 0}},
+      {VuskShape::Reset, {0.344, 0}, {-0.343, 0.03}},   // the arc is open on the left
+      {VuskShape::Sound, {-0.3, 0}, {0.1, 0}},          // between the speaker and its wave
+      {VuskShape::Collection, {-0.25, -0.25}, {0, 0}},  // between the four squares
+      {VuskShape::Snowflake, {0.3, 0}, {0, 0.3}},       // spokes every 60°
+      {VuskShape::Links, {0.086, -0.129}, {0, 0}},
+      {VuskShape::Settings, {0.35, 0}, {0, 0}},  // a tooth, the hub's hole
+      {VuskShape::Check, {0.172, 0.011}, {0, 0.3}},
+      {VuskShape::Home, {0, -0.43}, {0, 0}},          // the floor
+      {VuskShape::Trophy, {0, -0.155}, {0.3, -0.3}},  // the stem
+      {VuskShape::Compass, {0, 0}, {0.2, -0.2}},      // the needle
+      {VuskShape::Person, {0, 0.396}, {0, 0.215}},    // the top of the head, its middle
+      {VuskShape::Swords, {0.2, 0.2}, {0.3, 0}},
+      {VuskShape::Ranking, {0, 0.3}, {0.3, 0.1}},      // the middle bar is the tallest
+      {VuskShape::Back, {-0.28, 0.14}, {0.28, 0.14}},  // the head is on the left
+      {VuskShape::Quelt, {0, 0.35}, {0.2, 0.2}},       // a point, the hollow between two
+      {VuskShape::Glow, {0, 0}, {0.4677, 0.0461}},     // its rim fades out (between two spokes of its fan)
+      {VuskShape::Bolt, {-0.085, 0.105}, {0.2, -0.2}},
+      {VuskShape::ChipNotched, {0.45, 0}, {0, 0.45}},             // a notch at the top
+      {VuskShape::ChipHex, {0, 0.47}, {0.46, 0}},                 // a corner at the top, a flat side on the right
+      {VuskShape::ChipPebble, {0.204, 0.401}, {-0.204, -0.401}},  // fuller at 63° than at 243°
+      {VuskShape::ChipBloom, {0, 0.47}, {0.297, 0.297}},          // the top petal, the dip beside it
+      {VuskShape::ChipCrystal, {0.47, 0}, {0.304, 0.304}},        // standing on a corner
+      {VuskShape::Stone, {0, 0}, {0.45, 0.45}},
+      {VuskShape::IceTile, {0, 0}, {0.45, 0.45}},  // faint, with a cut corner
+      {VuskShape::Chain, {0, 0.301}, {0, 0}},      // the links hang high
+  };
+  ASSERT_EQ(std::size(cases), static_cast<std::size_t>(VuskShape::Chain) + 1);
+  for (const auto& [shape, inked, clear] : cases) {
+    const Ref<VuskGraphic> graphic = ui.Graphic(root, "Shape", shape, palette.accent, 100);
+    const Vec2 centre = graphic->GetNode().LocalRect().Centre();
+    EXPECT_TRUE(Inked(graphic->GetMesh(), centre + inked * 100)) << NameOf(shape);
+    EXPECT_FALSE(Inked(graphic->GetMesh(), centre + clear * 100)) << NameOf(shape);
+  }
+}
+
 TEST_F(Toolkit, LightningGrowsToItsFullBurst) {
   const auto lightning = ui.Rect(root, "Lightning")->Add<CelestialLightningGraphic>();
   const struct {

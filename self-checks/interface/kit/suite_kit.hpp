@@ -4,6 +4,7 @@
 #include "app/screen_kit.hpp"
 #include "app/shell/navigator.hpp"
 #include "self-checks/interface/kit/game_state.hpp"
+#include "self-checks/interface/kit/limits.hpp"
 #include "self-checks/interface/kit/measures.hpp"
 #include "self-checks/interface/kit/restoration.hpp"
 #include "self-checks/interface/kit/scene_search.hpp"

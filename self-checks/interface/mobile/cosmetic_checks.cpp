@@ -95,7 +95,7 @@ Routine CheckStylePicker(VuskApp& app, std::string destination) {
 
   const Ref<VuskGraphic> badge = FirstNamed<VuskGraphic>(app.sheets.Content(), "SkinLockBadge");
   Require(HasChildren(badge, {"SkinLock"}), "Locked skin has no contrast badge");
-  Require(Contrast(badge->GetColor(), badge->GetNode().Find<VuskGraphic>("SkinLock")->GetColor()) >= 4.5,
+  Require(LockStandsOut(badge->GetColor(), badge->GetNode().Find<VuskGraphic>("SkinLock")->GetColor()),
           "Skin lock lacks readable contrast");
   co_await Capture(app, destination, "native-style-previews-locks.png");
 }
@@ -109,7 +109,7 @@ Routine CheckPulseInPlay(VuskApp& app) {
   const Ref<Node> chip = app.Board().BoardRect()->Find(fmt::format("Chip {}", app.level.chips.at(0).id));
   const auto isScaled = [&] {
     app.Presentation().UpdatePresentation();
-    return std::abs(chip->Scale().x - 1) > 0.0001F;
+    return PulsesAt(chip->Scale().x);
   };
   const bool scaledAtFirst = isScaled();
   co_await Seconds(0.14);
@@ -222,8 +222,7 @@ Routine CheckEpicChipInPlay(VuskApp& app) {
   co_await NextFrame();
   const float atRest = coronaDegrees();
   co_await Seconds(0.15);
-  const double turned = Radians(coronaDegrees() - atRest);
-  Require(std::cos(turned / 2) > 0.999999, "Reduced motion did not stop epic chip animation");
+  Require(TurnedNotAtAll(atRest, coronaDegrees()), "Reduced motion did not stop epic chip animation");
   app.progress.Data().reducedMotion = false;
 }
 

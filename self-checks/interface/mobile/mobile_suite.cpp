@@ -33,7 +33,7 @@ Routine CheckHomePulse(VuskApp& app) {
     scale = circle->Scale().x;
   }
   const auto [smallest, largest] = std::ranges::minmax(scales);
-  Require(largest - smallest > 0.018F, "Home circle has no visible breathing animation");
+  Require(Breathes(smallest, largest), "Home circle has no visible breathing animation");
 }
 
 Routine CheckRegistrationForm(VuskApp& app) {
@@ -47,8 +47,8 @@ Routine CheckRegistrationForm(VuskApp& app) {
   Require(HasChildren(app.sheets.Content(), {"PrivacyPolicyLink"}), "Registration privacy link missing");
   Require(login && name, "Registration fields missing");
   for (const Ref<InputField>& field : app.sheets.Panel()->All<InputField>()) {
-    Require(field->hideMobileInput && field->caret.color != CaretStyle().color && field->caret.color.a > 0.9F &&
-                field->caret.width >= 2,
+    Require(field->hideMobileInput && field->caret.color != CaretStyle().color &&
+                CaretShows(field->caret.color, field->caret.width),
             "In-game mobile caret not configured");
   }
 
@@ -76,7 +76,7 @@ Routine CheckSimulatedKeyboard(VuskApp& app, std::string destination) {
 
   Require(Contained(account.NameInput(), app.sheets.Scroll()->Viewport()),
           "Focused name field hidden after simulated keyboard opened");
-  Require(panel->WorldBounds().Bottom() >= keyboard, "Sheet overlaps keyboard");
+  Require(ClearsKeyboard(panel->WorldBounds().Bottom(), keyboard), "Sheet overlaps keyboard");
   Require(Contained(panel->Find(CloseControl), panel), "Keyboard hid close control");
   co_await Capture(app, destination, "native-register-keyboard-simulated.png");
 
@@ -94,7 +94,7 @@ Routine CheckStickyClose(VuskApp& app, std::string destination, std::string scre
   app.sheets.Scroll()->SetNormalizedPosition(0);
   ForceLayout(app);
   co_await NextFrame();
-  Require(!close->IsWithin(app.sheets.Scroll()->Content()) && Distance(close->WorldPosition(), place) < 0.1F &&
+  Require(!close->IsWithin(app.sheets.Scroll()->Content()) && StaysPut(place, close->WorldPosition()) &&
               Contained(close, app.sheets.Panel()),
           "Collection close scrolls out of reach");
   co_await Capture(app, destination, screenshot);
@@ -129,8 +129,7 @@ Routine CheckLevelTiles(VuskApp& app, std::string destination) {
     if (stars == 3) {
       const Color ink = tile->First<TextLabel>()->GetColor();
       const Color gold = tile->Get<VuskGraphic>()->GetColor();
-      Require(ink.r < 0.3F && ink.g < 0.4F && gold.r > 0.85F && gold.g > 0.8F,
-              "Completed gold tile has unreadable label");
+      Require(ReadsOnGold(ink, gold), "Completed gold tile has unreadable label");
     }
   }
   app.sheets.FitOverlay();

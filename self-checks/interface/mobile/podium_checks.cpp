@@ -42,10 +42,10 @@ void CheckPodiumRow(const Ref<Node>& row, const Ref<RawImage>& artwork) {
 
   const Ref<Node> frame = artwork;
   const TexturePtr& texture = artwork->GetTexture();
-  Require(texture && std::abs(frame->Width() / frame->Height() -
-                              texture->Aspect() * artwork->Uv().width / artwork->Uv().height) < 0.01F,
+  Require(texture && KeepsAspect(frame->Width() / frame->Height(),
+                                 texture->Aspect() * artwork->Uv().width / artwork->Uv().height),
           "Podium artwork aspect was distorted");
-  Require(std::abs(frame->Height() - row->Height()) < 0.3F, "Podium reserves empty space above or below its artwork");
+  Require(FillsRow(frame->Height(), row->Height()), "Podium reserves empty space above or below its artwork");
   for (const char* path : {"PodiumText/PodiumName", "PodiumText/PodiumScore"}) {
     const Ref<TextLabel> label = frame->Find<TextLabel>(path);
     Require(Contained(label, frame) && label->Wraps(), "Podium text escapes its frame");
@@ -69,7 +69,7 @@ PodiumLayoutSample MeasurePodium(const Ref<Node>& content, Vec2 screen) {
     const Rect frame = artwork->GetNode().BoundsIn(group);
     if (previousBottom) {
       const float gap = *previousBottom - frame.Top();
-      Require(gap >= 1.5F && gap <= 2.5F, fmt::format("Podium artwork overlaps or has excess spacing: {}", gap));
+      Require(PodiumGapFits(gap), fmt::format("Podium artwork overlaps or has excess spacing: {}", gap));
       sample.frameGaps.push_back(gap);
     }
     previousBottom = frame.Bottom();

@@ -94,14 +94,14 @@ Routine CheckShapeInPlay(VuskApp& app, std::string destination, ChipShape shape)
   co_await NextFrame();
   Require(HoldsForEach(app, "Face", [&](const auto& face) { return face->Shape() == shape.drawn; }),
           "chosen shape absent from gameplay: " + id);
-  Require(HoldsForEach(app, "Impulse", [](const auto& sign) { return sign->GetNode().Width() > 10; }),
+  Require(HoldsForEach(app, "Impulse", [](const auto& sign) { return ImpulseReads(sign->GetNode().Width()); }),
           "shape made impulse unreadable");
   co_await Capture(app, destination, "v012-" + id + "-gameplay.png");
 
   app.progress.Data().reducedMotion = true;
   co_await NextFrame();
   const Ref<Node> chip = app.Board().BoardRect()->Find("Chip 0");
-  Require(chip && Distance(chip->Scale(), {1, 1}) < 1e-5F, "reduced motion retained shape pulse");
+  Require(chip && RestsAt(chip->Scale()), "reduced motion retained shape pulse");
   app.progress.Data().reducedMotion = false;
 }
 

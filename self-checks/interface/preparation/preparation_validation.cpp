@@ -56,16 +56,15 @@ void Require(bool condition, const std::string& message) {
 }
 
 void CheckShopCategoryLabels(const VuskApp& app) {
-  constexpr float Slack = 0.1F;
   ForceLayout(app);
   const Ref<Node> row = app.sheets.Content()->Find("ShopCategories");
   Require(row && row->First<Button>(), "workshop category row missing");
   for (const Ref<Button>& tab : row->All<Button>()) {
     const Ref<TextLabel> label = tab->GetNode().First<TextLabel>();
     const Vec2 room = label->GetNode().Size();
-    Require(!label->Wraps() && label->FontSize() >= 10 && label->FontSize() <= 12,
+    Require(!label->Wraps() && CaptionSizeReads(label->FontSize()),
             "workshop caption wraps or becomes too small: " + label->Text());
-    Require(label->PreferredWidth() <= room.x + Slack && label->PreferredHeight() <= room.y + Slack,
+    Require(CaptionFits({label->PreferredWidth(), label->PreferredHeight()}, room),
             "workshop caption clips/overflows tab: " + label->Text());
     Require(IsTouchTarget(tab), "workshop caption fitting shrank touch target: " + label->Text());
   }

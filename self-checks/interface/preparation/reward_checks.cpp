@@ -76,11 +76,10 @@ class VictoryLayout {
   }
 
   void CheckStable() const {
-    constexpr float Tolerance = 0.2F;
     ForceLayout(app);
-    Require(Distance(panel->Size(), size) < Tolerance, "late reward stretched victory dialog");
+    Require(HoldsSteady(size, panel->Size()), "late reward stretched victory dialog");
     for (const auto& [button, place] : places) {
-      Require(button && button->IsActiveInHierarchy() && Distance(button->WorldPosition(), place) < Tolerance,
+      Require(button && button->IsActiveInHierarchy() && HoldsSteady(place, button->WorldPosition()),
               "late reward displaced victory actions");
     }
   }

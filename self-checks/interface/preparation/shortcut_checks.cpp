@@ -35,8 +35,7 @@ void CheckLayout(const VuskApp& app, const Shortcuts& shortcuts) {
             "compact tap target too small/outside safe area: " + shortcut->Name());
   }
   Require(ShowsArtwork(gift) && ShowsArtwork(daily), "daily shortcut generated artwork missing");
-  Require(gift->AnchorMin().x == 0 && daily->AnchorMin().x == 1 &&
-              std::ranges::count(Inspect(app.Home()).DailyText()->Text(), ':') == 2,
+  Require(gift->AnchorMin().x == 0 && daily->AnchorMin().x == 1 && ShowsClock(Inspect(app.Home()).DailyText()->Text()),
           "daily side positions/timer missing");
 
   const Ref<Node>& root = app.safeRoot;
