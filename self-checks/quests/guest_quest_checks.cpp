@@ -140,7 +140,7 @@ Routine CheckStarsReward(VuskApp& app, std::string destination) {
   const Core::WalletBalance paid = Plus(Balance(app), 30, 1);
   Require(item != nullptr && ClaimButton(app, "campaign_stars")->IsInteractable(),
           "real completed guest claim disabled");
-  ClaimButton(app, "campaign_stars")->Invoke();
+  PressButton(app, ClaimButton(app, "campaign_stars"), "Quest campaign_stars");
   co_await Seconds(0.92);
   Require(app.sheets.IsOpen("reward-receipt") && Balance(app) == paid, "guest claim receipt/wallet mismatch");
   Flights(app, true, true, 8);
