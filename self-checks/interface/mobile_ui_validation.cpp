@@ -4,6 +4,7 @@
 
 #include "app/board/board_view.hpp"
 #include "self-checks/harness/check_failed.hpp"
+#include "self-checks/harness/finger.hpp"
 #include "self-checks/harness/native_capture.hpp"
 #include "self-checks/interface/kit/suite_kit.hpp"
 
@@ -16,7 +17,9 @@ void Require(bool condition, const std::string& message) {
 void PressLabel(const VuskApp& app, const std::string& label, Match match) {
   const Ref<Button> button = FindButton(app.sheets.Content(), label, match);
   Require(button && button->IsInteractable(), "Missing active button: " + label);
-  button->Invoke();
+  const std::string reason = WhyNotPressed(app.host.GetScene(), button);
+  Require(reason.empty(), Unpressed(label, reason));
+  TapCentre(app.host.GetScene(), button);
 }
 
 Routine Press(const VuskApp& app, std::string label, Match match) {

@@ -20,7 +20,7 @@ inline constexpr const char* PodiumPassFile = "podium-layout-passed.json";
 /// Throws CheckFailed with the library's prefix.
 void Require(bool condition, const std::string& message);
 
-/// Clicks the open sheet's first active button with that caption, which must take presses.
+/// Taps, where a finger would, the open sheet's first active button with that caption, which must take the tap.
 void PressLabel(const UI::VuskApp& app, const std::string& label, Match match = Match::Whole);
 /// PressLabel, and a frame for the press to show.
 Routine Press(const UI::VuskApp& app, std::string label, Match match = Match::Whole);

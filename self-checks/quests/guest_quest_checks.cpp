@@ -109,6 +109,39 @@ Ref<Node> FirstIcon(const VuskApp& app, std::string_view prefix) {
   return icon != nullptr ? *icon : nullptr;
 }
 
+/// An icon of the flight and where it was last seen.
+struct WatchedIcon {
+  Ref<Node> node;
+  std::string name;
+  bool hint = false;
+  Vec2 last;
+};
+
+std::vector<WatchedIcon> IconsInFlight(const VuskApp& app) {
+  std::vector<WatchedIcon> icons;
+  for (const Ref<Node>& node : FlightLayer(app)->Subtree(Search::IncludeInactive)) {
+    const bool hint = node->Name().starts_with(FlyingHint);
+    if (hint || node->Name().starts_with(FlyingCoin)) {
+      icons.push_back({.node = node, .name = node->Name(), .hint = hint, .last = node->Position()});
+    }
+  }
+  return icons;
+}
+
+/// Follows the icons for that long: where each was last seen, before the layer went with it.
+RoutineOf<std::vector<WatchedIcon>> FollowIcons(const VuskApp& app, std::vector<WatchedIcon> icons, double seconds) {
+  const double deadline = app.host.Time() + seconds;
+  while (app.host.Time() < deadline) {
+    for (WatchedIcon& icon : icons) {
+      if (icon.node) {
+        icon.last = icon.node->Position();
+      }
+    }
+    co_await NextFrame();
+  }
+  co_return icons;
+}
+
 Routine CheckIconsReachBalances(VuskApp& app, std::string destination) {
   const Vec2 coinTarget = Inspect(app.Quests()).Flights().QuestRewardTarget(/*hints=*/false);
   const Vec2 hintTarget = Inspect(app.Quests()).Flights().QuestRewardTarget(/*hints=*/true);
@@ -119,13 +152,25 @@ Routine CheckIconsReachBalances(VuskApp& app, std::string destination) {
   Require(coin && hint, "reward icons do not fly toward corresponding balances");
   const float coinDistance = Distance(coin->Position(), coinTarget);
   const float hintDistance = Distance(hint->Position(), hintTarget);
+  const std::vector<WatchedIcon> icons = IconsInFlight(app);
   Capture(app, destination, "v012-guest-quest-coins-hints.png");
   co_await Seconds(0.2);
   Require(
       Distance(coin->Position(), coinTarget) < coinDistance && Distance(hint->Position(), hintTarget) < hintDistance,
       "reward icons do not fly toward corresponding balances");
-  co_await Seconds(1.15);
+
+  // Both counters lie up the screen, so an icon that heads for the wrong one comes nearer its own as well.
+  const std::vector<WatchedIcon> landed = co_await FollowIcons(app, icons, 1.15);
   Require(!FlightLayer(app), "reward layer was not removed");
+  for (const WatchedIcon& icon : landed) {
+    const Vec2 own = icon.hint ? hintTarget : coinTarget;
+    const Vec2 other = icon.hint ? coinTarget : hintTarget;
+    Require(Distance(icon.last, own) < Distance(icon.last, other),
+            fmt::format("reward icons do not fly toward corresponding balances: {} lands at ({:.0f}, {:.0f}), nearer "
+                        "the {} at ({:.0f}, {:.0f}) than its own at ({:.0f}, {:.0f})",
+                        icon.name, icon.last.x, icon.last.y, icon.hint ? "coins" : "hints", other.x, other.y, own.x,
+                        own.y));
+  }
 }
 
 Routine CheckStarsReward(VuskApp& app, std::string destination) {
@@ -140,7 +185,7 @@ Routine CheckStarsReward(VuskApp& app, std::string destination) {
   const Core::WalletBalance paid = Plus(Balance(app), 30, 1);
   Require(item != nullptr && ClaimButton(app, "campaign_stars")->IsInteractable(),
           "real completed guest claim disabled");
-  ClaimButton(app, "campaign_stars")->Invoke();
+  PressButton(app, ClaimButton(app, "campaign_stars"), "Quest campaign_stars");
   co_await Seconds(0.92);
   Require(app.sheets.IsOpen("reward-receipt") && Balance(app) == paid, "guest claim receipt/wallet mismatch");
   Flights(app, true, true, 8);

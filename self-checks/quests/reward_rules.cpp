@@ -65,7 +65,7 @@ Ref<Node> FlightLayer(const VuskApp& app) {
 
 void Claim(const VuskApp& app, const std::string& questId) {
   app.Quests().OpenDailyQuests();
-  ClaimButton(app, questId)->Invoke();
+  PressButton(app, ClaimButton(app, questId), "Quest " + questId);
 }
 
 void Capture(const VuskApp& app, const std::string& destination, const std::string& file) {

@@ -14,16 +14,26 @@ class PracticeSteps : RaceDriver {
   Routine CheckPractice();
 
  private:
+  /// A tap that changes a field's start without solving it.
+  struct WrongTap {
+    int field = 0;
+    int chipId = 0;
+  };
+  /// The wrong tap and the restart after it.
+  static constexpr int WastedMoves = 2;
+
   Routine Begin();
-  Routine CheckChargedRestart();
+  /// Returns the field it restarted, which is left unsolved.
+  RoutineOf<int> CheckChargedRestart(int hints);
+  [[nodiscard]] WrongTap FirstWrongTap() const;
   void CheckNoAssistance(int hints);
-  Routine SolveFields();
+  /// Fields `from` up to, not including, `to`.
+  Routine SolveFields(int from, int to);
   Routine CheckResult();
+  Routine AwaitField(int index) const;
   Routine AwaitBoard(std::string label) const;
 
   std::vector<Core::Level> fields;
-  /// The wrong tap, where the first field allows one, and the restart.
-  int wastedMoves = 0;
 };
 
 }  // namespace Vusk::QA

@@ -5,6 +5,8 @@
 #include "app/screen_kit.hpp"
 #include "base/date.hpp"
 #include "player/wallet/player_wallet.hpp"
+#include "self-checks/harness/check_failed.hpp"
+#include "self-checks/harness/finger.hpp"
 #include "self-checks/harness/isolation.hpp"
 #include "self-checks/interface/kit/scene_search.hpp"
 
@@ -52,8 +54,19 @@ bool TryPressCosmetic(const UI::VuskApp& app, const std::string& cosmeticId, con
   if (!button || !button->IsInteractable()) {
     return false;
   }
-  button->Invoke();
+  PressButton(app, button, FirstText(button));
   return true;
+}
+
+void PressButton(const UI::VuskApp& app, const Ref<Button>& button, const std::string& name) {
+  Press(app.host.GetScene(), button, name);
+}
+
+void TapRefusing(const UI::VuskApp& app, const Ref<Button>& button, const std::string& name) {
+  Scene& scene = app.host.GetScene();
+  const std::string reason = WhyUnreachable(scene, button);
+  Check(reason.empty(), Unpressed(name, reason));
+  TapCentre(scene, button);
 }
 
 Ref<Button> ClaimButton(const UI::VuskApp& app, const std::string& questId) {

@@ -39,7 +39,12 @@ Core::WalletBalance Plus(Core::WalletBalance balance, int coins, int hints);
 bool Owns(const UI::VuskApp& app, const std::string& cosmeticId);
 /// Whether the press of a buy button has led a guest to the account sheet, with nothing paid and nothing gained.
 bool MetAccountGate(const UI::VuskApp& app, const std::string& cosmeticId, int coins);
-/// Clicks the shop card's first button whose caption begins so. False, with no click, unless it takes presses.
+/// Taps the button where a finger would (see harness/finger.hpp). Throws CheckFailed, which names it, unless the tap
+/// presses it.
+void PressButton(const UI::VuskApp& app, const Ref<Button>& button, const std::string& name);
+/// Taps a button that is meant to refuse the tap, to show that nothing follows. Throws unless the tap lands on it.
+void TapRefusing(const UI::VuskApp& app, const Ref<Button>& button, const std::string& name);
+/// Presses the shop card's first button whose caption begins so. False, with no tap, unless it takes presses.
 [[nodiscard]] bool TryPressCosmetic(const UI::VuskApp& app, const std::string& cosmeticId, const std::string& action);
 /// The first button of the quest's card on the open sheet.
 Ref<Button> ClaimButton(const UI::VuskApp& app, const std::string& questId);

@@ -53,7 +53,7 @@ Routine CheckRegistrationForm(VuskApp& app) {
   }
 
   name->SetText("Квелт");
-  name->GetNode().Find<Button>("ClearInput")->Invoke();
+  PressButton(app, name->GetNode().Find<Button>("ClearInput"), "ClearInput");
   Require(name->Text().empty(), "Name cannot be cleared");
 
   name->SetText("Новый игрок");
@@ -99,7 +99,7 @@ Routine CheckStickyClose(VuskApp& app, std::string destination, std::string scre
           "Collection close scrolls out of reach");
   co_await Capture(app, destination, screenshot);
 
-  close->Get<Button>()->Invoke();
+  PressButton(app, close->Get<Button>(), CloseControl);
   Require(!app.sheets.IsOpen(), "Sticky close cannot dismiss sheet");
 }
 
@@ -147,7 +147,7 @@ Routine CheckRepeatAction(VuskApp& app, std::string destination) {
   Require(static_cast<bool>(repeat), "Non-perfect result has no Repeat");
   Require(CountTexts(app.sheets.Content(), "Посмотреть поле") == 0, "Solo result retained View board action");
   co_await Capture(app, destination, "native-repeat-result.png");
-  repeat->Invoke();
+  PressButton(app, repeat, FirstText(repeat));
   Require(app.CurrentLevelId() == levelId && app.CurrentMoves() == 0 && app.CurrentScreen() == "game",
           "Repeat changed task or failed to reset");
 

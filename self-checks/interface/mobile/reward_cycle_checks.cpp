@@ -66,7 +66,7 @@ Routine CheckHintPackGate(VuskApp& app, std::string destination) {
   const Ref<Button> buy = card->First<Button>();
   Require(buy->IsInteractable() && FirstText(buy).starts_with("60"), "Hint pack price differs from 60 coins");
 
-  buy->Invoke();
+  PressButton(app, buy, FirstText(buy));
   co_await NextFrame();
   Require(Balance(app) == FirstGift && app.sheets.IsOpen("account"), "Guest hint purchase bypassed account gate");
   co_await Capture(app, destination, "native-hint-purchase-account-gate.png");

@@ -37,7 +37,7 @@ Routine CheckRewardedHint(VuskApp& app, std::string destination, Attempt before)
   const Ref<Button> video = app.sheets.Content()->Find<Button>("RewardedHintChoice/RewardedHintUnavailable");
   Require(!app.Videos().RewardedVideoAvailable() && !video->IsInteractable(), "rewarded hint is enabled without SDK");
 
-  video->Invoke();
+  TapRefusing(app, video, FirstText(video));
   co_await NextFrame();
   Require(app.sheets.IsOpen("hint-confirm") && Attempt::Of(app) == before,
           "unavailable rewarded hint altered wallet, board or assistance");
@@ -55,7 +55,7 @@ Routine CheckRewardedCoins(VuskApp& app, std::string destination, Core::WalletBa
   Require(CountTexts(offer, "50 монет", Match::Anywhere) > 0 && !video->IsInteractable(),
           "daily 50-coin preparation is missing or active");
 
-  video->Invoke();
+  TapRefusing(app, video, FirstText(video));
   co_await NextFrame();
   Require(Balance(app) == before, "disabled daily video granted resources");
   app.sheets.Scroll()->SetNormalizedPosition(0);
@@ -150,7 +150,7 @@ Routine CheckQuestCards(VuskApp& app, std::string destination) {
   co_await NextFrame();
   Require(ClaimButton(app, "campaign_stars")->IsInteractable(), "completed quest cannot be claimed");
   const Core::WalletBalance paid = Plus(Balance(app), 30, 1);
-  ClaimButton(app, "campaign_stars")->Invoke();
+  PressButton(app, ClaimButton(app, "campaign_stars"), "Quest campaign_stars");
   co_await NextFrame();
   Require(app.sheets.IsOpen("reward-receipt") && Balance(app) == paid, "15-star UI claim has wrong balanced reward");
 

@@ -48,7 +48,7 @@ void CheckLayout(const VuskApp& app, const Shortcuts& shortcuts) {
 
 Routine Follow(VuskApp& app, Ref<Node> shortcut) {
   app.sheets.CloseOverlay();
-  shortcut->Get<Button>()->Invoke();
+  PressButton(app, shortcut->Get<Button>(), shortcut->Name());
   co_await NextFrame();
 }
 
