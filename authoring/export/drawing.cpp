@@ -47,6 +47,9 @@ Core::Level LevelFromDrawing(const std::vector<std::string>& rows) {
     }
   }
   PuzzleEngine::Validate(level);
+  if (Core::HidesAGoal(level)) {
+    throw std::invalid_argument("A chained chip stands on a goal, which the player cannot see");
+  }
 
   const auto solution = PuzzleEngine::Solve(level, PuzzleEngine::Initial(level), HintPositions).solution;
   if (!solution) {

@@ -6,6 +6,7 @@
 #include "authoring/generator/appraisal.hpp"
 #include "authoring/generator/layout.hpp"
 #include "authoring/generator/survey.hpp"
+#include "core/puzzle/level_rules.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
 
 namespace Vusk::Authoring {
@@ -85,7 +86,9 @@ class BoardSearch {
       return;
     }
     const int score = *playScore + RouteScore(ending, recipe.par);
-    if ((!best || score > bestScore) && MechanicsMatter(layout, ending)) {
+    // A goal under a chip that does not suit it cannot be seen. Asked last, so that the search spends its effort as
+    // it did before the rule and finds the same board wherever that board showed every goal.
+    if ((!best || score > bestScore) && MechanicsMatter(layout, ending) && !Core::HidesAGoal(level)) {
       best = std::move(level);
       bestScore = score;
     }

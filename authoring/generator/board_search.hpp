@@ -27,8 +27,8 @@ struct Effort {
 std::string Likeness(const Core::Level& level);
 
 /// A board that is exactly what the recipe asks for, on which a hint finds the solution, every chip plays a part, every
-/// mechanic changes the par, and random taps seldom win. Its Likeness is not among the `taken`. The recipe
-/// needs from two to MostChips chips.
+/// mechanic changes the par, random taps seldom win, and no goal starts under a chip that does not suit it. Its
+/// Likeness is not among the `taken`. The recipe needs from two to MostChips chips.
 std::optional<Core::Level> SearchBoard(const Recipe& recipe, Effort effort, Core::Picker& picker,
                                        const std::set<std::string>& taken = {});
 

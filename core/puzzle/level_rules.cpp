@@ -17,6 +17,14 @@ bool HasMarks(const Level& level) {
   return std::ranges::any_of(level.chips, [](const Chip& chip) { return chip.mark != 0; });
 }
 
+bool HidesAGoal(const Level& level) {
+  return std::ranges::any_of(level.chips, [&](const Chip& chip) {
+    return std::ranges::any_of(level.goals, [&](const Point& goal) {
+      return SameCell(chip, goal) && (chip.locked != 0 || chip.mark != goal.mark);
+    });
+  });
+}
+
 std::vector<std::string> RulesOf(const Level& level) {
   const std::pair<const char*, bool> rules[] = {
       {RuleName::Walls, !level.walls.empty()}, {RuleName::Ice, !level.ice.empty()},

@@ -20,6 +20,10 @@ bool HasChains(const Level& level);
 bool HasPull(const Level& level);
 bool HasMarks(const Level& level);
 
+/// Whether a chip starts on a goal that does not suit it (one of another mark, or any goal while the chip is
+/// chained). A goal's ring is drawn beneath the chip on it, so the player could not see that goal.
+bool HidesAGoal(const Level& level);
+
 /// The names of the rules that the board uses, in the order of RuleName.
 std::vector<std::string> RulesOf(const Level& level);
 

@@ -64,6 +64,7 @@ void ExpectMechanicsMatter(const Level& level) {
 
 void ExpectSoundBoard(const Level& level) {
   ASSERT_TRUE(PuzzleEngine::IsValid(level));
+  EXPECT_FALSE(Core::HidesAGoal(level)) << "a goal starts under a chip that does not suit it";
   ExpectTruePar(level);
   ExpectMechanicsMatter(level);
   if (level.par >= 4) {

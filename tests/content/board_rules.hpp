@@ -5,8 +5,8 @@
 
 namespace Vusk::Testing {
 
-/// Valid, with a true par and a winning solution that a hint finds, rules that are named and that all matter, and no
-/// easy win by chance.
+/// Valid, with every goal in sight at the start, a true par and a winning solution that a hint finds, rules that are
+/// named and that all matter, and no easy win by chance.
 void ExpectSoundBoard(const Core::Level& level);
 
 struct ShortestSolutions {

@@ -68,6 +68,7 @@ TEST(Export, SaysWhatIsWrongWithTheCurriculum) {
       {"= C\ndrawn par 2 | A | B\n . . .\n +o + o\n . . .", "A: The drawing has another par"},
       {"= C\ndrawn par 1 | A | B\n . . .\n +o o +\n . . .", "A: A hint cannot solve"},
       {"= C\ndrawn par 1 | A | B\n . . .\n +o + o", "A: The drawing is not square"},
+      {"= C\ndrawn par 2 chains | A | B\n . . .\n +!o + o\n . . .", "A: A chained chip stands on a goal"},
   };
   for (const auto& [text, complaint] : cases) {
     try {

@@ -1,5 +1,6 @@
 #include "account/wire/board_signature.hpp"
 #include "account/wire/guest_import.hpp"
+#include "core/puzzle/level_rules.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
 #include "server/services.hpp"
 #include "tests/server/server_test.hpp"
@@ -187,6 +188,18 @@ TEST_F(Runs, EarnTheWeeksTokenWithTenPerfectResults) {
   Solve(Open({.kind = "weekly", .week = ThisWeek, .localIndex = 1}));
   EXPECT_EQ(ToJson(Verified().weeklyTokens), R"([{"week":"2026-03-09","source":"solo"}])");
   EXPECT_EQ(Verified().weeklyBest.size(), 10U);
+}
+
+TEST_F(Runs, OfferWeeksOfEveryThemeWithEveryGoalInSight) {
+  constexpr int Themes = 5;
+  const Date monday = Date::Parse(ThisWeek).value();
+  server.Transact([&](Server::Services& services) {
+    for (int week = 0; week < Themes; ++week) {
+      for (const Core::Level& level : services.weeklyBoards.Of(monday.AddDays(7 * week)).levels) {
+        EXPECT_FALSE(Core::HidesAGoal(level)) << level.title;
+      }
+    }
+  });
 }
 
 TEST_F(Runs, ImportFiftyGuestSolutionsInOrderAndPayEachOnce) {

@@ -3,6 +3,7 @@
 #include "account/wire/deletion.hpp"
 #include "account/wire/featured_request.hpp"
 #include "base/lists.hpp"
+#include "core/puzzle/level_rules.hpp"
 #include "server/storm/sector.hpp"
 #include "tests/server/server_test.hpp"
 #include "tests/server_rig/taps.hpp"
@@ -75,6 +76,7 @@ TEST(StormSectors, KeepThePromisesOfTheFork) {
       const bool hard = choice.id == "hard";
       EXPECT_EQ(Count(rooms), hard ? 2 : 3);
       for (const Core::Level& room : rooms) {
+        EXPECT_FALSE(Core::HidesAGoal(room)) << room.id;
         EXPECT_GE(room.par, hard ? 6 : 4);
         EXPECT_LE(room.par, hard ? 8 : 6);
       }
