@@ -2,6 +2,7 @@
 //
 // A field is a bool, a signed integer, a float or double, a string, a record, or a vector or optional of these. A
 // missing or null key keeps the field's default, null list entries are dropped, and an empty optional writes no key.
+// A list entry in which any value has the wrong type is dropped whole.
 #pragma once
 
 #include <concepts>
@@ -79,11 +80,19 @@ class Reader {
       return false;
     }
     target.clear();
+    const bool mismatchBefore = mismatch;
+    bool damaged = false;
     for (const JsonValue item : value.Items()) {
-      if (T entry{}; Read(item, entry)) {
+      mismatch = false;
+      T entry{};
+      // An entry with any value that could not be read is dropped whole, never kept with a default in its place: a
+      // best result whose moves are damaged must not read as a perfect one.
+      if (Read(item, entry) && !mismatch) {
         target.push_back(std::move(entry));
       }
+      damaged = damaged || mismatch;
     }
+    mismatch = mismatchBefore || damaged;
     return true;
   }
 

@@ -4,6 +4,7 @@
 
 #include "account/cloud.hpp"
 #include "account/wire/board_signature.hpp"
+#include "account/wire/served_board.hpp"
 #include "core/progress/progress_store.hpp"
 
 namespace Vusk::Networking {
@@ -41,6 +42,10 @@ Answering<std::optional<Core::Level>> DailyTicket::FetchTicket() {
   if (!ticket || ticket->id.empty() || !ticket->level || !Core::ProgressStore::IsISODate(ticket->level->dailyDate)) {
     cloud.SetStatus(response->message);
     co_return Result{.message = response->message};
+  }
+  if (!Core::PuzzleEngine::IsValid(*ticket->level)) {
+    cloud.SetStatus(UnplayableBoardText);
+    co_return Result{.message = UnplayableBoardText};  // The run stays queued for cancellation.
   }
   journal.id = ticket->id;
   journal.expiresAt = ticket->expiresAt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/wire/served_board.hpp"
 #include "base/lists.hpp"
 
 namespace Vusk::Networking {
@@ -14,7 +15,8 @@ bool HidesBoard(const RoomSnapshot& snapshot) {
 bool CarriesBoard(const RoomSnapshot& snapshot) {
   const auto& level = snapshot.currentLevel;
   return level && level->size >= Core::MinBoardSize && level->size <= Core::MaxBoardSize && !level->chips.empty() &&
-         !level->goals.empty() && snapshot.board && !snapshot.board->chips.empty();
+         !level->goals.empty() && snapshot.board && !snapshot.board->chips.empty() &&
+         Core::PuzzleEngine::IsPlayable(*level, *snapshot.board);
 }
 
 }  // namespace
@@ -49,6 +51,10 @@ std::optional<RoomSnapshot> UsableSnapshot(std::optional<RoomSnapshot> snapshot)
     NormalizeSnapshot(*snapshot);
   }
   return snapshot && IsValidSnapshot(*snapshot) ? std::move(snapshot) : std::nullopt;
+}
+
+bool CarriesUnplayableBoard(const RoomSnapshot& snapshot) {
+  return !PlayableIfPresent(snapshot.currentLevel, snapshot.board);
 }
 
 bool IsFinalSnapshot(const RoomSnapshot& snapshot) {

@@ -15,7 +15,10 @@ bool ValidCode(std::string_view code);
 
 /// Copies a race's winner, hides a ranked board until the match starts, and drops a result that has no id.
 void NormalizeSnapshot(RoomSnapshot& snapshot);
+/// False also for a board that fails the rules' own checks.
 bool IsValidSnapshot(const RoomSnapshot& snapshot);
+/// Whether the snapshot holds a board that fails the rules' own checks.
+bool CarriesUnplayableBoard(const RoomSnapshot& snapshot);
 /// The snapshot normalised, unless there is none or it is not valid.
 std::optional<RoomSnapshot> UsableSnapshot(std::optional<RoomSnapshot> snapshot);
 /// Whether the match is over; a race in which only the own seat has finished is not.

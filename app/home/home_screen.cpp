@@ -19,6 +19,11 @@
 #include "player/wallet/player_wallet.hpp"
 
 namespace Vusk::UI {
+namespace {
+
+constexpr const char* DailyTitle = "Задача дня";
+
+}  // namespace
 
 void HomeScreen::BuildHomeScreen() {
   BuildHeader();
@@ -42,6 +47,9 @@ void HomeScreen::RefreshHomePresentation() {
   homeHintText->SetText(std::to_string(app.Wallet().WalletHints()));
   app.Quests().RefreshHomeQuestBadge();
   homeRewardText->SetText(GiftStatus());
+  // Whatever a daily flow wrote on the shortcut while it was busy, the next refresh shows it as built.
+  CaptionOf(homeDailyButton)->SetText(DailyTitle);
+  BackgroundOf(homeDailyButton)->SetColor(Color::Clear);
   const bool solved = app.Daily().DailyChallengeCompleted();
   homeDailyText->SetText(solved ? "Пройдено ✓" : TimeUntilNextDay())
       .SetColor(solved ? palette.goalColor : palette.muted);
@@ -113,9 +121,10 @@ void HomeScreen::BuildHomeDailyShortcuts() {
   const Ref<Node> row = ui.Row(app.shell, "HomeDailyShortcuts", 90, 8);
   const auto slot = [&](const char* name) -> Ref<Node> { return Flex(Height(ui.Rect(row, name), 90)); };
 
-  homeRewardText = HomeDailyShortcut(
-      slot("GiftShortcutSlot"), "HomeRewards", "Подарок дня", "DailyGift-v012",
-      [this] { app.Gift().OpenDailyRewards(); }, Side::Left);
+  const Ref<Node> giftSlot = slot("GiftShortcutSlot");
+  HomeDailyShortcut(
+      giftSlot, "HomeRewards", "Подарок дня", "DailyGift-v012", [this] { app.Gift().OpenDailyRewards(); }, Side::Left);
+  homeRewardText = ShortcutStatus(giftSlot, Side::Left);
 
   const Ref<Node> questSlot = slot("QuestShortcutSlot");
   const Ref<Button> quests = ui.TextButton(
@@ -124,23 +133,27 @@ void HomeScreen::BuildHomeDailyShortcuts() {
   CaptionOf(quests)->SetFontSize(12);
   app.Quests().BuildHomeQuestIndicator(quests, questSlot);
 
-  homeDailyText = HomeDailyShortcut(
-      slot("DailyShortcutSlot"), "HomeDaily", "Задача дня", "DailyChallenge-v012", [this] { app.Daily().ShowDaily(); },
-      Side::Right);
+  const Ref<Node> dailySlot = slot("DailyShortcutSlot");
+  homeDailyButton = HomeDailyShortcut(
+      dailySlot, "HomeDaily", DailyTitle, "DailyChallenge-v012", [this] { app.Daily().ShowDaily(); }, Side::Right);
+  homeDailyText = ShortcutStatus(dailySlot, Side::Right);
   homeDailyText->SetWrap(false);
 }
 
-Ref<TextLabel> HomeScreen::HomeDailyShortcut(const Ref<Node>& slot, const char* name, const char* title,
-                                             const char* asset, Action action, Side side) {
-  const Vec2 anchor = side == Side::Left ? Anchor::Left : Anchor::Right;
-  const float x = side == Side::Left ? 40 : -40;
+Ref<Button> HomeScreen::HomeDailyShortcut(const Ref<Node>& slot, const char* name, const char* title, const char* asset,
+                                          Action action, Side side) {
   const Ref<Button> button = ui.TextButton(slot, "", std::move(action), palette.textColor, Color::Clear);
-  Pin(button, anchor, {80, 62}, {x, 6}).SetName(name);
+  Pin(button, side == Side::Left ? Anchor::Left : Anchor::Right, {80, 62}, {side == Side::Left ? 40.0F : -40.0F, 6})
+      .SetName(name);
   ui.EconomyIcon(button, "ShortcutArt", asset, 44)->SetPosition({0, 8});
   Centre(CaptionOf(button)->SetText(title).SetFontSize(10), 80, 18, {0, -24});
+  return button;
+}
 
+Ref<TextLabel> HomeScreen::ShortcutStatus(const Ref<Node>& slot, Side side) {
   Ref<TextLabel> status = ui.Label(slot, "", 10, palette.goalColor, 18);
-  Pin(status->SetAlign(Align::MiddleCentre), anchor, {88, 18}, {x, -35});
+  Pin(status->SetAlign(Align::MiddleCentre), side == Side::Left ? Anchor::Left : Anchor::Right, {88, 18},
+      {side == Side::Left ? 40.0F : -40.0F, -35});
   return status;
 }
 

@@ -40,9 +40,10 @@ class HomeScreen : public Controller {
   /// Returns the label of the amount.
   Ref<TextLabel> HomeWalletButton(const Ref<Node>& parent, const std::string& asset, Action action, Ref<Node>& art);
   void BuildHomeDailyShortcuts();
-  /// Returns the status line under the shortcut.
-  Ref<TextLabel> HomeDailyShortcut(const Ref<Node>& slot, const char* name, const char* title, const char* asset,
-                                   Action action, Side side);
+  Ref<Button> HomeDailyShortcut(const Ref<Node>& slot, const char* name, const char* title, const char* asset,
+                                Action action, Side side);
+  /// The status line under a shortcut.
+  Ref<TextLabel> ShortcutStatus(const Ref<Node>& slot, Side side);
   void BuildHomeQueltEntry();
   void BuildFooter();
   void FooterButton(const Ref<Node>& parent, VuskShape shape, const std::string& title, Action action,
@@ -56,6 +57,7 @@ class HomeScreen : public Controller {
   Ref<TextLabel> homeCoinText;
   Ref<TextLabel> homeHintText;
   Ref<TextLabel> homeRewardText;
+  Ref<Button> homeDailyButton;
   Ref<TextLabel> homeDailyText;
   /// The game's day when the screen was built.
   std::string homeDate;

@@ -3,6 +3,7 @@
 #include "app/home/home_screen.hpp"
 #include "app/quelt/other_game.hpp"
 #include "app/screen_kit.hpp"
+#include "base/error_type.hpp"
 #include "core/policies/quelt_journey_policy.hpp"
 
 namespace Vusk::UI {
@@ -33,9 +34,10 @@ void QueltLauncher::LaunchQueltJourney(int expedition) {
   try {
     StartOtherGame(host.device,
                    {.soloCompleted = completed, .expedition = expedition, .soundEnabled = app.progress.Data().sound});
-  } catch (const std::exception& error) {
+  } catch (...) {
+    // Whatever the device threw, the player gets the audio back; the log names only what kind of error it was.
     RestoreQueltAudio();
-    host.log.Warning(fmt::format("Quelt activity launch failed: {}", error.what()));
+    host.log.Warning("Quelt activity launch failed: " + CurrentErrorTypeName());
     Toast("Поход не открылся. Попробуй снова с главного экрана.");
   }
 }

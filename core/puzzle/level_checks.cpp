@@ -83,4 +83,16 @@ bool PuzzleEngine::IsValid(const Level& level) {
   }
 }
 
+bool PuzzleEngine::IsPlayable(const Level& level, const BoardState& state) {
+  const auto sameChip = [](const Chip& start, const Chip& now) {
+    return start.id == now.id && start.kind == now.kind && start.mark == now.mark;
+  };
+  if (!IsValid(level) || !std::ranges::equal(level.chips, state.chips, sameChip)) {
+    return false;
+  }
+  Level position = level;
+  position.chips = state.chips;
+  return IsValid(position);
+}
+
 }  // namespace Vusk::Core

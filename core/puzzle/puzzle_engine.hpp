@@ -57,6 +57,9 @@ class PuzzleEngine {
   /// Throws std::invalid_argument with the first thing that is wrong with the level.
   static void Validate(const Level& level);
   [[nodiscard]] static bool IsValid(const Level& level);
+  /// Whether the position can be played on the level: the level is valid, and the position holds the level's own
+  /// chips (the same ids, kinds and marks, in order), each inside the board, off the walls and on a cell of its own.
+  [[nodiscard]] static bool IsPlayable(const Level& level, const BoardState& state);
 
   /// A shortest win from the position. No position is expanded once `maxVisited` have been created.
   [[nodiscard]] static SolveResult Solve(const Level& level, const BoardState& state, int maxVisited);

@@ -1,6 +1,7 @@
 #include "cups/cup/cup_screen.hpp"
 
 #include "account/account_client.hpp"
+#include "account/wire/served_board.hpp"
 #include "app/game/game_screen.hpp"
 #include "app/screen_kit.hpp"
 #include "app/shell/navigator.hpp"
@@ -83,6 +84,9 @@ void CupScreen::ReceiveCup(const std::optional<CupEnvelope>& reply, const std::s
   cupRefreshCurrent = false;
   if (!sync.Showing(PlayMode::Cup)) {
     return;
+  }
+  if (State().UnplayableTieBoard() && !previous.UnplayableTieBoard()) {
+    Toast(UnplayableBoardText);  // Once, though every poll brings the same board back.
   }
   if (cupStatusText && State().CupViewKey() == previous.CupViewKey()) {
     RenderCupView();

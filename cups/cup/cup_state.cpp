@@ -34,13 +34,20 @@ void BringIntoRange(CupRound& round) {
   }
 }
 
-void BringIntoRange(CupMatch& match) {
+/// True when the match's tie-break board had to be dropped.
+bool BringIntoRange(CupMatch& match) {
   match.stage = std::clamp(match.stage, 0, LastCupStage);
   ClampLanes(match.fighters);
-  DropImpossibleLevel(match.tieLevel);
   if (match.lastRound) {
     BringIntoRange(*match.lastRound);
   }
+  std::vector<const Core::BoardState*> positions;
+  for (const CupTiePlayer& player : match.tiePlayers) {
+    if (player.board) {
+      positions.push_back(&*player.board);
+    }
+  }
+  return DropUnplayableLevel(match.tieLevel, positions);
 }
 
 }  // namespace
@@ -48,7 +55,9 @@ void BringIntoRange(CupMatch& match) {
 CupState::CupState(CupSnapshot served) {
   served.stage = std::clamp(served.stage, 0, LastCupStage);
   for (CupMatch& match : served.bracket) {
-    BringIntoRange(match);
+    if (BringIntoRange(match) && served.self && match.id == served.self->matchId) {
+      unplayableTieBoard = true;
+    }
   }
   if (served.self && served.self->currentOrder) {
     ClampLane(served.self->currentOrder->lane);

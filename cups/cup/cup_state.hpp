@@ -77,11 +77,15 @@ class CupState {
 
   /// Changes whenever the screen must be built anew.
   [[nodiscard]] std::string CupViewKey() const;
+  /// Whether the server sent the player's own tie-break a board that fails the rules' own checks, and which was
+  /// dropped.
+  [[nodiscard]] bool UnplayableTieBoard() const { return unplayableTieBoard; }
 
  private:
   [[nodiscard]] std::string CupLookKey(const std::string& id) const;
 
   std::optional<Networking::CupSnapshot> cup;
+  bool unplayableTieBoard = false;
 };
 
 }  // namespace Vusk::UI

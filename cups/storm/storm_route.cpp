@@ -1,5 +1,6 @@
 #include "cups/storm/storm_route.hpp"
 
+#include "account/wire/served_board.hpp"
 #include "app/board/board_view.hpp"
 #include "app/game/game_screen.hpp"
 #include "app/screen_kit.hpp"
@@ -29,6 +30,9 @@ void StormRoute::ReceiveStorm(const std::optional<Networking::StormEnvelope>& en
   const StormState previous = std::exchange(run, StormState(envelope->run));
   app.StormPlay().AdoptStormPresentation(previous);
   if (app.Featured().Showing(PlayMode::Storm)) {
+    if (run.UnplayableBoard() && !previous.UnplayableBoard()) {
+      Toast(Networking::UnplayableBoardText);  // Once, though every poll brings the same board back.
+    }
     ShowRun(previous);
   }
 }

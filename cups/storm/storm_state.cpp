@@ -20,9 +20,11 @@ StormState::StormState(std::optional<Networking::StormRun> served) {
   if (!served || served->id.empty()) {
     return;
   }
-  DropImpossibleLevel(served->currentLevel);
   if (!served->board) {
     served->currentLevel.reset();
+  } else if (DropUnplayableLevel(served->currentLevel, {&*served->board})) {
+    served->board.reset();
+    unplayableBoard = true;
   }
   stormRun = std::move(served);
 }

@@ -29,6 +29,8 @@ class StormState {
   [[nodiscard]] bool StormV2() const { return !stormRun || stormRun->rulesVersion >= StormRulesVersion; }
   [[nodiscard]] int StormForkCount() const;
   [[nodiscard]] int Revision() const { return stormRun ? stormRun->revision : 0; }
+  /// Whether the server sent a board that fails the rules' own checks, and which was dropped.
+  [[nodiscard]] bool UnplayableBoard() const { return unplayableBoard; }
   /// Only while a run is held.
   [[nodiscard]] std::int64_t RemainingMs(std::int64_t now) const;
   /// The id of the room's level; "" without one.
@@ -38,6 +40,7 @@ class StormState {
 
  private:
   std::optional<Networking::StormRun> stormRun;
+  bool unplayableBoard = false;
 };
 
 }  // namespace Vusk::UI

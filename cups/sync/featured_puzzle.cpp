@@ -1,5 +1,7 @@
 #include "cups/sync/featured_puzzle.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/lists.hpp"
@@ -20,10 +22,15 @@ std::string StormPuzzleContext(const StormRun& run) {
   return fmt::format("storm:{}:{}:{}:{}", run.id, run.forkIndex, run.puzzleIndex, run.currentLevel->id);
 }
 
-void DropImpossibleLevel(std::optional<Core::Level>& level) {
-  if (level && (level->size < Core::MinBoardSize || level->size > Core::MaxBoardSize)) {
-    level.reset();
+bool DropUnplayableLevel(std::optional<Core::Level>& level, const std::vector<const Core::BoardState*>& positions) {
+  const auto playable = [&](const Core::BoardState* position) {
+    return Core::PuzzleEngine::IsPlayable(*level, *position);
+  };
+  if (!level || (Core::PuzzleEngine::IsValid(*level) && std::ranges::all_of(positions, playable))) {
+    return false;
   }
+  level.reset();
+  return true;
 }
 
 std::optional<ServedPosition> PositionIn(const CupEnvelope& reply) {

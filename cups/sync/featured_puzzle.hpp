@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "account/wire/cup.hpp"
 #include "account/wire/storm.hpp"
@@ -13,8 +14,9 @@ namespace Vusk::UI {
 std::string CupPuzzleContext(const Networking::CupMatch& match);
 std::string StormPuzzleContext(const Networking::StormRun& run);
 
-/// Forgets a level whose size no board can have, so that nothing is laid out by it.
-void DropImpossibleLevel(std::optional<Core::Level>& level);
+/// Forgets a level that fails the rules' own checks, or on which one of the positions cannot be played, so that it is
+/// neither laid out nor played. True when it did.
+bool DropUnplayableLevel(std::optional<Core::Level>& level, const std::vector<const Core::BoardState*>& positions);
 
 /// Where the server holds a board to be.
 struct ServedPosition {

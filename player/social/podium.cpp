@@ -105,7 +105,7 @@ void Podium::AddConstellation(const PodiumPlace& place) {
   const Ref<Node> frame = TextFrame(ui, card, "ConstellationText", {0.28, 0.21}, {0.74, 0.78});
   const Ref<TextLabel> name = ui.Label(frame, "", 10, place.you ? ui.palette.goalColor : ui.palette.textColor);
   TopLabel(FitName(*name, fmt::format("{}. ", place.rank), place, WidthOf(frame, width)), 0, 23);
-  TopLabel(ScoreLabel(ui, frame, place.score, metal, 7), 24, 20);
+  TopLabel(ScoreLabel(ui, frame, place.score, metal, 9), 24, 20).SetName("ConstellationScore");
 }
 
 Ref<Node> Podium::PodiumParent() {

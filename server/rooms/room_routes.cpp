@@ -18,7 +18,11 @@ Reply ShowConfig(const Call& /*call*/) {
 }
 
 Reply ShowWeek(Services& services, const Call& /*call*/) {
-  return Ok(services.weeklyBoards.Current());
+  Networking::WeeklyEvent week = services.weeklyBoards.Current();
+  for (Core::Level& level : week.levels) {
+    level.solution.clear();  // Anyone may ask for the week, and its answers are for the player to find.
+  }
+  return Ok(week);
 }
 
 }  // namespace

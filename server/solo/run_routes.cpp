@@ -47,7 +47,9 @@ Reply Open(Services& services, const Call& call) {
   if (!run) {
     run = services.runs.Open(account.id, start.requestId, start.kind, BoardFor(services, account.id, start));
   }
-  return Ok(Networking::RunTicket{.id = run->id, .expiresAt = run->expiresAt, .level = run->level});
+  Networking::RunTicket ticket{.id = run->id, .expiresAt = run->expiresAt, .level = run->level};
+  ticket.level->solution.clear();  // The player finds the answer; hints come from the server one tap at a time.
+  return Ok(ticket);
 }
 
 Reply Hint(Services& services, const Call& call) {

@@ -1,6 +1,7 @@
 #include "tests/account/account_test.hpp"
 
 #include "base/lists.hpp"
+#include "tests/server_rig/server_rig.hpp"
 
 namespace Vusk::Networking {
 
@@ -37,8 +38,8 @@ void AccountTest::Crash() {
 }
 
 void AccountTest::Finish(const Core::Level& level) {
-  for (const int chipId : level.solution) {
-    Client().Record(Core::ActionType::Move, chipId);
+  for (const ReplayAction& move : Testing::SolutionOf(level)) {
+    Client().Record(Core::ActionType::Move, move.chipId);
   }
   Client().SubmitRun();
 }

@@ -1,6 +1,8 @@
 #include "account/account_client.hpp"
+#include "account/wire/served_board.hpp"
 #include "app/shell/navigator.hpp"
 #include "tests/game_rig/online_game_test.hpp"
+#include "tests/server_rig/taps.hpp"
 
 namespace Vusk::Testing {
 namespace {
@@ -28,6 +30,21 @@ TEST_F(CloudDaily, ComesFromTheServerAndIsReplayedOfflineOnlyOnceSolved) {
   anna.WaitForText("Повторяем сохранённую задачу дня. Новых наград за повтор нет.");
   EXPECT_EQ(app.level.templateId, templateId);
   EXPECT_TRUE(app.CanPlay());
+}
+
+TEST_F(CloudDaily, ABoardThatBreaksTheRulesIsNeverPlayed) {
+  LaunchSignedIn(anna, "anna");
+  const UI::VuskApp& app = anna.App();
+  anna.network.FailNext("/api/runs", Fault::Edit(WithRepeatedChipId));
+  anna.Press("HomeDaily");
+  anna.WaitFor("the answer", [&] { return !app.networkBusy; });
+  EXPECT_FALSE(app.gameVisible);
+  EXPECT_EQ(anna.ToastText(), Networking::UnplayableBoardText);
+
+  anna.Press("HomeDaily");
+  anna.SolveBoard();
+  anna.WaitFor("the verdict", [&] { return app.Account().PendingCount() == 0 && !app.Account().Busy(); });
+  EXPECT_EQ(app.progress.Data().dailyBest.size(), 1U);
 }
 
 TEST_F(CloudDaily, ALateTaskLeavesTheBoardOpenedMeanwhilePlayable) {

@@ -26,6 +26,16 @@ TEST_F(Menus, HomeCountsDownToTheNextDayAndRebuildsWhenItComes) {
   EXPECT_TRUE(phone.Shows("Пройдено ✓"));
 }
 
+TEST_F(Menus, EachHomeRefreshShowsTheDailyShortcutAsBuilt) {
+  phone.Launch();
+  const Ref<Node> shortcut = phone.Find("HomeDaily");
+  UI::CaptionOf(shortcut->Get<Button>())->SetText("Загрузка…");
+  UI::BackgroundOf(shortcut)->SetColor(Color::Rgb(0xff0000));
+  world.Run(1.1);
+  EXPECT_EQ(phone.TextOf("HomeDaily"), "Задача дня");
+  EXPECT_EQ(UI::BackgroundOf(shortcut)->GetColor().a, 0.0F);
+}
+
 TEST_F(Menus, CampaignOpensAtTheFrontierAndPagesNoFurther) {
   const UI::VuskApp& app = phone.Launch();
   phone.ClearCampaign(24);

@@ -34,17 +34,29 @@ TEST_F(OtherGame, IsToldTheProgressAndHoldsTheAudioUntilThePlayerIsBack) {
   EXPECT_FALSE(phone.audio.paused);
 }
 
-TEST_F(OtherGame, AFailedOrUnconfiguredStartRestoresTheAudio) {
-  phone.device.launchesSucceed = false;
-  for (int attempt = 0; attempt < 2; ++attempt) {
+TEST_F(OtherGame, AFailedUnconfiguredOrBrokenStartRestoresTheAudioAndLogsTheErrorsType) {
+  const std::function<void()> breaks[] = {
+      [this] { phone.device.launchesSucceed = false; },
+      [this] { phone.device.environment.clear(); },
+      [this] {
+        phone.device.startThrows = true;
+        phone.device.environment["VUSK_OTHER_GAME"] = "other game";
+      },
+  };
+  const char* const logged[] = {"std::runtime_error", "std::runtime_error", "Vusk::Testing::DeviceFault"};
+  for (std::size_t attempt = 0; attempt < std::size(breaks); ++attempt) {
+    breaks[attempt]();
     phone.App().toaster.Clear();
+    phone.log.warnings.clear();
     StartASound();
     phone.App().Quelt().OpenQueltJourneys();
-    EXPECT_EQ(phone.ToastText(), "Поход не открылся. Попробуй снова с главного экрана.");
-    EXPECT_FALSE(phone.audio.paused);
-    phone.device.environment.clear();
+    EXPECT_EQ(phone.ToastText(), "Поход не открылся. Попробуй снова с главного экрана.") << attempt;
+    EXPECT_FALSE(phone.audio.paused) << attempt;
+    EXPECT_EQ(phone.log.warnings,
+              std::vector<std::string>{std::string("Quelt activity launch failed: ") + logged[attempt]})
+        << attempt;
   }
-  EXPECT_EQ(phone.device.launches.size(), 1);
+  EXPECT_EQ(phone.device.launches.size(), 2) << "an unconfigured start never reaches the device";
 }
 
 TEST_F(OtherGame, IsRefusedForALockedBeaconAndInARoom) {

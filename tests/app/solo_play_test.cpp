@@ -1,4 +1,5 @@
 #include "app/game/moves_label.hpp"
+#include "app/play/solo_victory.hpp"
 #include "app/shell/navigator.hpp"
 #include "base/lists.hpp"
 #include "core/puzzle/level_rules.hpp"
@@ -164,6 +165,20 @@ TEST_F(SoloPlay, AnEquippedRingHoldsTheVictoryBackUnlessTheBoardIsLeft) {
   phone.Back();
   world.Run(1);
   EXPECT_EQ(phone.SheetKind(), "");
+}
+
+TEST_F(SoloPlay, AWinUndoneDuringTheWaitNoLongerHoldsTheCoinsThatArriveLater) {
+  UI::VuskApp& app = phone.Launch();
+  phone.Wear(Core::CosmeticId::RingVolcano);
+  phone.OpenLevel(1);
+  PressWinningChip();
+  world.Run(0.2);
+  phone.Press("Action Отмена");
+  world.Run(1);
+  EXPECT_EQ(phone.SheetKind(), "");
+  app.Victory().ShowCampaignReward(5);
+  world.Run(1.4);
+  EXPECT_TRUE(phone.Shows("+5 монет")) << "a reward that comes after the wait gets a receipt of its own";
 }
 
 TEST_F(SoloPlay, AWinSurvivesAKilledProcess) {

@@ -53,6 +53,28 @@ TEST(Record, KeepsDefaultsForMissingNullAndMistypedValues) {
   EXPECT_EQ(FromJson<Inner>(R"({"n":2147483648})")->n, 7);
 }
 
+struct Group {
+  std::vector<Inner> list;
+  VUSK_FIELDS(list)
+};
+
+struct Groups {
+  std::vector<Group> groups;
+  Inner single;
+  VUSK_FIELDS(groups, single)
+};
+
+TEST(Record, DropsAListEntryWithAnyValueItCannotRead) {
+  const std::string text = R"({"groups":[{"list":[{"n":1},{"n":"2"}]},{"list":[{"n":3},{"n":1e30},{"n":4.5},{}]}],)"
+                           R"("single":{"n":"5"}})";
+  const Groups read = FromJson<Groups>(text).value();
+  EXPECT_EQ(ToJson(read), R"({"groups":[],"single":{"n":7}})") << "a damaged entry takes the entry that holds it along";
+  EXPECT_FALSE(FromJson<Groups>(text, OnMismatch::Fail));
+
+  const Group kept = FromJson<Group>(R"({"list":[{"n":"2"},{"n":3},null,{},{"n":2147483648}]})").value();
+  EXPECT_EQ(ToJson(kept), R"({"list":[{"n":3},{"n":7}]})");
+}
+
 TEST(Record, RefusesWhatIsNotAnObjectOrNestsTooDeep) {
   const std::string deep = R"({"list":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
   for (const std::string& text : std::vector<std::string>{"", "null", "[]", R"({"name":"cut)", deep}) {

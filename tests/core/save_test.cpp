@@ -81,6 +81,27 @@ TEST_F(Save, AFieldOfTheWrongTypeCostsOnlyThatField) {
   EXPECT_EQ(log.warnings.size(), 1U);
 }
 
+TEST_F(Save, AnEntryWithADamagedNumberIsDroppedNotReadAsAPerfectSolve) {
+  const std::string text =
+      R"({"best":[{"id":1,"moves":"9"},{"id":2,"moves":1e30},{"id":3,"moves":4.5},{"id":4,"moves":6}],)"
+      R"("cleanBest":[{"id":1,"moves":true}],"dailyBest":[{"date":"2026-03-02","moves":"3"}],)"
+      R"("hintsUsed":[{"key":"campaign:4","count":"2"}],)"
+      R"("guestReplays":[{"kind":"campaign","levelId":1,"actions":[{"type":"move","chipId":"0"}]}]})";
+  files.contents[path] = text;
+  const ProgressStore store = Load();
+  for (const int id : {1, 2, 3}) {
+    EXPECT_FALSE(store.Cleared(id)) << id;
+  }
+  EXPECT_EQ(store.Best(4), 6);
+  EXPECT_TRUE(store.Data().cleanBest.empty());
+  EXPECT_TRUE(store.Data().dailyBest.empty());
+  EXPECT_TRUE(store.Data().dailyDates.empty());
+  EXPECT_TRUE(store.Data().hintsUsed.empty());
+  EXPECT_TRUE(store.Data().guestReplays.empty()) << "a journal missing one of its moves would not replay";
+  EXPECT_EQ(files.contents[aside], text);
+  EXPECT_EQ(log.warnings.size(), 1U);
+}
+
 TEST_F(Save, AWronglyTypedSaveNeverStopsTheGame) {
   const std::string deep = std::string(100, '[') + std::string(100, ']');
   for (const std::string& text : std::initializer_list<std::string>{

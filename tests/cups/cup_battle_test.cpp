@@ -1,3 +1,4 @@
+#include "account/wire/served_board.hpp"
 #include "tests/cups/featured_test.hpp"
 #include "tests/server_rig/taps.hpp"
 
@@ -152,17 +153,34 @@ TEST_F(CupBattle, TieBreakMovesSurviveALostReplyAndARestartAndCountOnce) {
   EXPECT_EQ(hall.Self(player).tieBoard, seen);
 }
 
-TEST_F(CupBattle, ATieBreakWaitsForABoardThatCanBeDrawnAndThenShowsIt) {
+TEST_F(CupBattle, ATieBreakWaitsForABoardThatCanBeDrawnAndPlayedAndThenShowsIt) {
   MeetRival();
   hall.StartTieBreakOf(player);
-  const std::function<void(CupMatch&)> spoilers[] = {
-      [](CupMatch& match) { match.tiePlayers.clear(); },
-      [](CupMatch& match) { match.tieLevel = Core::Level{.size = 100000}; },
+  const auto twoChipsOfOneId = [](std::vector<Core::Chip>& chips) { chips.at(1).id = chips.at(0).id; };
+  const struct {
+    std::function<void(CupMatch&)> spoil;
+    const char* toast;
+  } spoilers[] = {
+      {[](CupMatch& match) { match.tiePlayers.clear(); }, ""},
+      {[](CupMatch& match) { match.tieLevel = Core::Level{.size = 100000}; }, Networking::UnplayableBoardText},
+      {[&](CupMatch& match) {
+         if (match.tieLevel) {
+           twoChipsOfOneId(match.tieLevel->chips);
+         }
+         for (CupTiePlayer& tied : match.tiePlayers) {
+           if (tied.board) {
+             twoChipsOfOneId(tied.board->chips);
+           }
+         }
+       },
+       Networking::UnplayableBoardText},
   };
-  for (const auto& spoil : spoilers) {
+  for (const auto& [spoil, toast] : spoilers) {
+    App().toaster.Clear();
     EditCups([&](CupSnapshot& cup) { std::ranges::for_each(cup.bracket, spoil); });
     anna.WaitForText("Подключаем задачу тай-брейка…", 2);
     EXPECT_FALSE(App().CanPlay());
+    EXPECT_EQ(anna.ToastText(), toast);
     EditCups([](CupSnapshot&) {});
     anna.WaitFor("the board", [&] { return anna.Find("CupTieField") && App().CanPlay(); }, 2);
   }

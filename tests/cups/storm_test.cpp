@@ -1,3 +1,5 @@
+#include "account/wire/served_board.hpp"
+#include "core/puzzle/puzzle_engine.hpp"
 #include "tests/cups/featured_test.hpp"
 
 namespace Vusk::Testing {
@@ -83,12 +85,28 @@ TEST_F(StormRoute, ARunOfTheFirstRulesHasThreeSectorsAndNoPressure) {
   EXPECT_FALSE(anna.Find("StormPressure"));
 }
 
-TEST_F(StormRoute, ARoomOfAnImpossibleSizeTakesNoTaps) {
+TEST_F(StormRoute, ARoomThatBreaksTheRulesTakesNoTaps) {
   StartOn(StormPath::Safe);
-  EditReplies<StormEnvelope>("/api/storm/", [](StormEnvelope& reply) { reply.run->currentLevel->size = 0; });
-  anna.WaitFor("the board to close", [&] { return !App().CanPlay(); }, 2);
-  EXPECT_GE(App().level.size, Core::MinBoardSize);
-  EditReplies<StormEnvelope>("/api/storm/", {});
+  const std::function<void(StormRun&)> spoilers[] = {
+      [](StormRun& run) { run.currentLevel->size = 0; },
+      [](StormRun& run) {
+        run.currentLevel->chips.at(1).id = run.currentLevel->chips.at(0).id;
+        run.board->chips.at(1).id = run.board->chips.at(0).id;
+      },
+  };
+  for (const auto& spoil : spoilers) {
+    App().toaster.Clear();
+    EditReplies<StormEnvelope>("/api/storm/", [&](StormEnvelope& reply) {
+      if (reply.run && reply.run->currentLevel && reply.run->board) {
+        spoil(*reply.run);
+      }
+    });
+    anna.WaitFor("the board to close", [&] { return !App().CanPlay(); }, 2);
+    EXPECT_EQ(anna.ToastText(), Networking::UnplayableBoardText);
+    EXPECT_TRUE(Core::PuzzleEngine::IsValid(App().level));
+    EditReplies<StormEnvelope>("/api/storm/", {});
+    anna.WaitFor("the board", [&] { return App().CanPlay(); }, 2);
+  }
   anna.SolveBoard();
   anna.WaitForText("Комната пройдена");
 }

@@ -4,9 +4,11 @@
 #include "app/menus/modes_menu.hpp"
 #include "app/shell/navigator.hpp"
 #include "base/date.hpp"
+#include "core/puzzle/puzzle_engine.hpp"
 #include "rooms/client/room_client.hpp"
 #include "rooms/weekly/weekly_store.hpp"
 #include "tests/game_rig/online_game_test.hpp"
+#include "tests/server_rig/taps.hpp"
 
 namespace Vusk::Testing {
 namespace {
@@ -24,7 +26,8 @@ class WeeklyTest : public OnlineGameTest {
 
   /// The two players tap the level's solution in turns.
   void SolveTogether(int levelIndex) {
-    for (const int chipId : week.levels[levelIndex].solution) {
+    const Core::Level& level = week.levels[levelIndex];
+    for (const int chipId : WinningTaps(level, Core::PuzzleEngine::Initial(level))) {
       const auto mayMove = [&](GamePhone& phone) {
         return phone.App().CanPlay() && phone.App().room->levelIndex == levelIndex && phone.SheetKind().empty();
       };
@@ -117,8 +120,11 @@ TEST_F(WeeklyTest, AWeekThatLooksExpiredIsNotAskedForAgainAndAgain) {
 TEST_F(WeeklyTest, AnUnusableWeekIsRefusedAndThePreviousOneStays) {
   anna.Launch();
   OpenWeek(anna);
-  void (*const damages[])(WeeklyEvent&) = {[](WeeklyEvent& bad) { bad.id = "2025-03-11"; },
-                                           [](WeeklyEvent& bad) { bad.levels[6].size = 99; }};
+  void (*const damages[])(WeeklyEvent&) = {
+      [](WeeklyEvent& bad) { bad.id = "2025-03-11"; },
+      [](WeeklyEvent& bad) { bad.levels[6].size = 99; },
+      [](WeeklyEvent& bad) { bad.levels[3].chips.at(1).id = bad.levels[3].chips.at(0).id; },
+  };
   for (const auto damage : damages) {
     WeeklyEvent bad = week;
     bad.title = "Негодная";

@@ -42,6 +42,9 @@ bool RecordingDevice::OpenUrl(const std::string& url) {
 
 bool RecordingDevice::StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
   launches.push_back({program, arguments});
+  if (startThrows) {
+    throw DeviceFault{};
+  }
   return launchesSucceed;
 }
 

@@ -37,6 +37,9 @@ class RecordingAudio final : public Audio {
   double heldSeconds = 0;
 };
 
+/// What a device that breaks in an unforeseen way throws.
+struct DeviceFault {};
+
 class RecordingDevice final : public Device {
  public:
   struct Vibration {
@@ -65,6 +68,8 @@ class RecordingDevice final : public Device {
   bool reachable = true;
   /// Whether opening a link or starting a program succeeds; the attempt is recorded either way.
   bool launchesSucceed = true;
+  /// Whether starting a program throws a DeviceFault, which is no standard exception, instead of answering.
+  bool startThrows = false;
 };
 
 class MemoryKeyStore final : public KeyStore {

@@ -1,5 +1,7 @@
+#include "account/wire/served_board.hpp"
 #include "app/shell/navigator.hpp"
 #include "base/text.hpp"
+#include "core/puzzle/puzzle_engine.hpp"
 #include "rooms/client/session/room_session_store.hpp"
 #include "tests/rooms/rooms_test.hpp"
 
@@ -137,11 +139,13 @@ TEST_F(Duel, SurvivesBadPollsAndGoesHomeWhenTheRoomIsGone) {
       {Fault::LoseReply(), "Нет связи с сервером. Проверим подключение ещё раз."},
       {Fault::Answer(503, R"({"message":"Сервер занят."})"), "Сервер занят."},
       {Fault::Garbage(R"({"code":"ABC123","mode":"duel"})"), "Не удалось прочитать состояние комнаты."},
+      {Fault::Edit(WithRepeatedChipId), Networking::UnplayableBoardText},
   };
   for (const auto& [fault, message] : faults) {
     anna.network.FailNext("/api/rooms/", fault);
     anna.WaitForText(message);
     EXPECT_TRUE(anna.App().CanPlay()) << message;
+    EXPECT_TRUE(Core::PuzzleEngine::IsValid(anna.App().level)) << message;
   }
 
   anna.network.FailNext("/api/rooms/", Fault::Answer(404));

@@ -1,5 +1,6 @@
 #include "account/wire/board_signature.hpp"
 #include "account/wire/guest_import.hpp"
+#include "account/wire/weekly_event.hpp"
 #include "core/puzzle/level_rules.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
 #include "server/services.hpp"
@@ -182,7 +183,7 @@ TEST_F(Runs, EarnTheWeeksTokenWithTenPerfectResults) {
   for (const Core::Level& level : week.levels) {
     EXPECT_TRUE(Verified().weeklyTokens.empty());
     const RunTicket run = Open({.kind = "weekly", .week = ThisWeek, .localIndex = level.localIndex});
-    EXPECT_EQ(run.level, level);
+    EXPECT_EQ(Networking::BoardSignature(run.level.value()), Networking::BoardSignature(level));
     Solve(run);
   }
   Solve(Open({.kind = "weekly", .week = ThisWeek, .localIndex = 1}));
@@ -199,6 +200,24 @@ TEST_F(Runs, OfferWeeksOfEveryThemeWithEveryGoalInSight) {
         EXPECT_FALSE(Core::HidesAGoal(level)) << level.title;
       }
     }
+  });
+}
+
+TEST_F(Runs, NeverTellTheAnswerOfABoardThatThePlayerIsToSolve) {
+  server.ClearCampaign(anna, 130);
+  const RunTicket tickets[] = {OpenCampaign(2), Open({.kind = "daily"}),
+                               Open({.kind = "weekly", .week = ThisWeek, .localIndex = 10})};
+  for (const RunTicket& ticket : tickets) {
+    EXPECT_EQ(ticket.level.value().solution, std::vector<int>{}) << ticket.level->id;
+    EXPECT_NO_THROW(Solve(ticket)) << ticket.level->id;
+  }
+  const auto week = Read<Networking::WeeklyEvent>(server.Get("/api/events/weekly"));
+  ASSERT_EQ(week.levels.size(), 10U);
+  for (const Core::Level& level : week.levels) {
+    EXPECT_EQ(level.solution, std::vector<int>{}) << level.localIndex;
+  }
+  server.Transact([&](Server::Services& services) {
+    EXPECT_FALSE(services.weeklyBoards.Current().levels.front().solution.empty()) << "the server keeps its own copy";
   });
 }
 

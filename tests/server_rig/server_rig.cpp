@@ -5,8 +5,10 @@
 #include "account/wire/api_error.hpp"
 #include "account/wire/credentials.hpp"
 #include "base/resource_folder.hpp"
+#include "core/puzzle/puzzle_engine.hpp"
 #include "server/services.hpp"
 #include "server/wallet/grant.hpp"
+#include "tests/server_rig/taps.hpp"
 
 namespace Vusk::Testing {
 namespace {
@@ -27,7 +29,9 @@ std::string Authorization(const std::string& token) {
 
 std::vector<Networking::ReplayAction> SolutionOf(const Core::Level& level) {
   std::vector<Networking::ReplayAction> journal;
-  for (const int chipId : level.solution) {
+  const std::vector<int> taps =
+      level.solution.empty() ? WinningTaps(level, Core::PuzzleEngine::Initial(level)) : level.solution;
+  for (const int chipId : taps) {
     journal.push_back({.type = Core::ActionType::Move, .chipId = chipId});
   }
   return journal;

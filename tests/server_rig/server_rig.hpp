@@ -27,7 +27,7 @@ struct TestPlayer {
   std::string token;
 };
 
-/// The journal of tapping the level's stored solution.
+/// The journal of a shortest win: the level's stored solution, or the solver's for a board that came without one.
 std::vector<Networking::ReplayAction> SolutionOf(const Core::Level& level);
 
 /// The record in a successful reply; throws, with the reply's text, for any other.

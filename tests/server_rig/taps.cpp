@@ -1,6 +1,8 @@
 #include "tests/server_rig/taps.hpp"
 
 #include <optional>
+#include <regex>
+#include <stdexcept>
 
 #include "core/puzzle/puzzle_engine.hpp"
 
@@ -36,6 +38,21 @@ std::vector<int> WinningTaps(const Core::Level& level, const Core::BoardState& b
 
 std::vector<int> WastedTaps(const Core::Level& level, const Core::BoardState& board, int count) {
   return Wander(level, board, count).value();
+}
+
+std::string WithRepeatedChipId(std::string json) {
+  // A chip is written with its id just before its kind, which no other record has.
+  const std::regex chipId(R"("id":(\d+),"kind")");
+  std::optional<std::string> first;
+  for (auto match = std::sregex_iterator(json.begin(), json.end(), chipId); match != std::sregex_iterator(); ++match) {
+    const std::string id = (*match)[1];
+    if (!first) {
+      first = id;
+    } else if (id != *first) {
+      return std::regex_replace(json, std::regex(R"("id":)" + id + R"(,"kind")"), R"("id":)" + *first + R"(,"kind")");
+    }
+  }
+  throw std::invalid_argument("The reply names fewer than two chips");
 }
 
 }  // namespace Vusk::Testing

@@ -5,6 +5,7 @@
 #include "account/wire/weekly_event.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
 #include "core/puzzle/race_generator.hpp"
+#include "server/services.hpp"
 #include "tests/server_rig/taps.hpp"
 #include "tests/server_rooms/rooms_test.hpp"
 
@@ -192,7 +193,8 @@ TEST_F(Actions, AreRefusedWithoutATraceWhenTheyAreWrong) {
 }
 
 TEST_F(Teams, TakeTurnsThroughTheWeeksBoardsAndEarnItsToken) {
-  const auto week = Read<Networking::WeeklyEvent>(server.Get("/api/events/weekly"));
+  Networking::WeeklyEvent week;  // The server's own copy, which keeps the solutions.
+  server.Transact([&](Server::Services& services) { week = services.weeklyBoards.Current(); });
   RoomSnapshot room = guest.Join(host.CreateWeekly().code);
   EXPECT_EQ(tuple(room.eventId, room.eventTitle, room.totalLevels), tuple(ThisWeek, week.title, 10));
   clock.Advance(Countdown);

@@ -23,7 +23,8 @@ TEST_F(StandingsTest, APlayerFindsTheirPlaceOnThePodiumOrBelowTheList) {
   server.ClearCampaign(server.Register("boris"), 3);
   AddCupRecord(player, {.cupTrophies = 1});
   for (int i = 0; i < 52; ++i) {
-    AddCupRecord(server.Register(fmt::format("rival{}", i)), {.cupTrophies = 2 + i});
+    AddCupRecord(server.Register(fmt::format("rival{}", i)),
+                 {.wins = i == 51 ? 1234567890 : 0, .cupTrophies = 2 + i, .cupFinals = i == 51 ? 1234567890 : 0});
   }
   Settle();
   PressAndSettle("Рейтинг");
@@ -36,6 +37,8 @@ TEST_F(StandingsTest, APlayerFindsTheirPlaceOnThePodiumOrBelowTheList) {
   EXPECT_TRUE(anna.Shows("Загружаем таблицу игроков…"));
   Settle();
   EXPECT_EQ(anna.TextOf("PodiumRanks/ConstellationRank 1"), "1. rival51");
+  TextLabel& longScore = *anna.Find("ConstellationRank 1/ConstellationText/ConstellationScore")->Get<TextLabel>();
+  EXPECT_EQ(longScore.DrawnFontSize(), 9) << "a score too long for its line shrinks no smaller than the others";
   EXPECT_EQ(anna.TextOf("Rank 50"), "50. rival2");
   EXPECT_TRUE(anna.Shows("Твоё место: 53 · 1 чаш"));
 

@@ -1,5 +1,6 @@
 #include "rooms/client/entry/room_entrance.hpp"
 
+#include "account/wire/served_board.hpp"
 #include "rooms/client/room_features.hpp"
 #include "rooms/lobby/room_bridge.hpp"
 
@@ -112,7 +113,8 @@ void RoomEntrance::TakeSeat(const Response& response, const std::string& owner, 
   const RoomEnvelope seat = Parse<RoomEnvelope>(response).value_or(RoomEnvelope{});
   const std::optional<RoomSnapshot> room = UsableSnapshot(seat.room);
   if (!room || seat.token.size() != RoomTokenLength) {
-    Report("Сервер прислал неполный ответ. Попробуйте ещё раз.");
+    const bool unplayable = seat.room && CarriesUnplayableBoard(*seat.room);
+    Report(unplayable ? UnplayableBoardText : "Сервер прислал неполный ответ. Попробуйте ещё раз.");
     return;
   }
   if (paid && Account().AccountId() != owner) {

@@ -1,5 +1,6 @@
 #include "rooms/client/session/room_session.hpp"
 
+#include "account/wire/served_board.hpp"
 #include "base/json.hpp"
 #include "core/progress/guest_replay.hpp"
 #include "rooms/client/room_features.hpp"
@@ -235,7 +236,7 @@ void RoomSession::ParseSnapshot(const Response& response) {
     return;
   }
   host.log.Warning(std::string("VUSK room response: ") + (read ? "FormatError" : "JsonError"));
-  Report("Не удалось прочитать состояние комнаты.");
+  Report(read && CarriesUnplayableBoard(*read) ? UnplayableBoardText : "Не удалось прочитать состояние комнаты.");
 }
 
 void RoomSession::Receive(const RoomSnapshot& snapshot) {
