@@ -250,6 +250,7 @@ TEST_F(Cups, ABotChampionsFundIsCarriedThroughAnEmptyCupToTheNextPlayerWhoWins) 
 
 TEST_F(Cups, ALookOpensNoCupAndEachPlayerIsShownTheCupTheyLastTookPartIn) {
   const TestPlayer fighter = hall.Enter("fighter", 700);
+  const TestPlayer regular = hall.Enter("regular", 600);
   const std::string fought = hall.View(fighter).id;
   clock.Advance(LongerThanAnyCup);
   const auto shown = [&](const TestPlayer& player) {
@@ -269,7 +270,14 @@ TEST_F(Cups, ALookOpensNoCupAndEachPlayerIsShownTheCupTheyLastTookPartIn) {
 
   const TestPlayer bidder = hall.Enter("bidder", 500);
   EXPECT_EQ(hall.View(bidder).id, next);
+  server.Grant("regular", 500, 5);
+  Read<CupEnvelope>(OpenNext(regular));
+  Read<CupEnvelope>(hall.Send(regular, "bid", {.amount = 500}));
   clock.Advance(LongerThanAnyCup);
+  server.Grant("anna", 500, 5);
+  const std::string third = Read<CupEnvelope>(OpenNext(anna)).cup->id;
+  EXPECT_NE(third, next);
+  EXPECT_EQ(shown(bidder), std::pair(next, std::string("finished"))) << "a bid makes it the player's cup";
   server.Transact([](Server::Services& services) {
     // As a database from before players were followed: only their bids are known.
     services.database.Run("DROP TABLE followed_cups");
@@ -277,6 +285,7 @@ TEST_F(Cups, ALookOpensNoCupAndEachPlayerIsShownTheCupTheyLastTookPartIn) {
   });
   server.Restart();
   EXPECT_EQ(shown(bidder), std::pair(next, std::string("finished")));
+  EXPECT_EQ(hall.View(regular).id, next) << "the last of the cups that they bid in";
   EXPECT_EQ(hall.View(fighter).id, fought);
 }
 
