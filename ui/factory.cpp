@@ -73,7 +73,9 @@ Ref<Button> Factory::TextButton(const Ref<Node>& parent, const std::string& titl
   if (width > 0) {
     Width(button, width);
   }
-  Stretch(Label(button, title, 14, ink)->SetAlign(Align::MiddleCentre), 5);
+  const Ref<TextLabel> label = Label(button, title, 14, ink);
+  Stretch(label->SetAlign(Align::MiddleCentre), 5);
+  button->FadeWithTarget(label);
   return button;
 }
 
@@ -87,7 +89,7 @@ Ref<Button> Factory::IconButton(const Ref<Node>& parent, VuskShape shape, Action
   const std::string name = "IconButton " + std::string(NameOf(shape));
   Ref<Button> button = MakePressable(Graphic(parent, name, VuskShape::Circle, fill), std::move(action));
   Element(button).SetWidth(side).SetHeight(side);
-  Graphic(button, "Icon", shape, ink, side * 0.45F);
+  button->FadeWithTarget(Graphic(button, "Icon", shape, ink, side * 0.45F));
   return button;
 }
 

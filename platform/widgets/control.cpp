@@ -30,6 +30,22 @@ void Control::SetTargetGraphic(const Ref<Graphic>& graphic) {
   }
 }
 
+void Control::FadeWithTarget(const Ref<Graphic>& graphic) {
+  companions.push_back(graphic);
+  fadeTo.reset();
+}
+
+void Control::ApplyTint(Color tint) {
+  if (target) {
+    target->SetTint(tint);
+  }
+  for (const Ref<Graphic>& companion : companions) {
+    if (companion) {
+      companion->SetTint(Color::White.WithAlpha(tint.a));
+    }
+  }
+}
+
 void Control::OnAttach() {
   SetTargetGraphic(GetNode().Get<Graphic>());
 }
@@ -38,9 +54,7 @@ void Control::OnDisable() {
   hovered = false;
   pressed = false;
   fadeTo.reset();
-  if (target) {
-    target->SetTint(Color::White);
-  }
+  ApplyTint(Color::White);
 }
 
 void Control::OnPointerDown(Vec2 /*position*/) {
@@ -73,7 +87,7 @@ void Control::LateUpdate(const FrameTime& time) {
     fadeSeconds = 0;
   }
   fadeSeconds += time.delta;
-  target->SetTint(fadeSeconds < FadeDuration ? Lerp(fadeFrom, *fadeTo, fadeSeconds / FadeDuration) : *fadeTo);
+  ApplyTint(fadeSeconds < FadeDuration ? Lerp(fadeFrom, *fadeTo, fadeSeconds / FadeDuration) : *fadeTo);
 }
 
 }  // namespace Vusk

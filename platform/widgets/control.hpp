@@ -1,6 +1,8 @@
 // What buttons and input fields share: they can be disabled, pressed and selected, and tint a graphic to show it.
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/graphic.hpp"
 
 namespace Vusk {
@@ -30,6 +32,9 @@ class Control : public Behaviour {
   Ref<Graphic> TargetGraphic() const { return target; }
   /// Also makes the graphic a raycast target.
   void SetTargetGraphic(const Ref<Graphic>& graphic);
+  /// A graphic drawn over the target, such as a title, that fades with it: it takes the alpha of the target's tint,
+  /// so a disabled control reads as disabled even where its fill is the colour beneath it.
+  void FadeWithTarget(const Ref<Graphic>& graphic);
 
  protected:
   void OnAttach() override;
@@ -43,8 +48,10 @@ class Control : public Behaviour {
 
  private:
   Color WantedTint() const;
+  void ApplyTint(Color tint);
 
   Ref<Graphic> target;
+  std::vector<Ref<Graphic>> companions;
   std::optional<Color> fadeTo;  ///< Unset until the first frame, which shows its tint at once.
   Color fadeFrom;
   float fadeSeconds = 0;
