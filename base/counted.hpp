@@ -23,6 +23,9 @@ std::string Counted(long long count, NounForms forms);
 namespace Nouns {
 inline constexpr NounForms Coins{"монета", "монеты", "монет"};
 inline constexpr NounForms Hints{"подсказка", "подсказки", "подсказок"};
+/// After "от": "от 1 монеты", "от 500 монет".
+inline constexpr NounForms CoinsGenitive{"монеты", "монет", "монет"};
+inline constexpr NounForms HintsGenitive{"подсказки", "подсказок", "подсказок"};
 inline constexpr NounForms Stars{"звезда", "звезды", "звёзд"};
 inline constexpr NounForms Puzzles{"задача", "задачи", "задач"};
 inline constexpr NounForms Levels{"уровень", "уровня", "уровней"};
