@@ -141,6 +141,7 @@ Ref<Node> Factory::EconomyIcon(const Ref<Node>& parent, std::string name, const 
 Ref<Button> Factory::MakePressable(const Ref<VuskGraphic>& background, Action action) const {
   Node& node = background->GetNode();
   Ref<Button> button = node.Add<Button>(std::move(action));
+  button->SetContentFades();
   node.Add<VuskPressFeedback>(button, reducedMotion);
   return button;
 }

@@ -3,6 +3,7 @@
 #include "app/menus/level_tile.hpp"
 #include "app/screen_kit.hpp"
 #include "app/shell/navigator.hpp"
+#include "base/counted.hpp"
 #include "player/account/account_sheet.hpp"
 #include "player/saves/save_switcher.hpp"
 
@@ -78,13 +79,13 @@ void AlbumCards::BuildLock(const Ref<Node>& card, int required) {
     return ui.TextButton(card, title, std::move(action), palette.surface, palette.goalColor);
   };
   if (!app.HasAccount()) {
-    build(fmt::format("Доступ: аккаунт и {} уровней кампании", required), "Подключить аккаунт",
+    build(fmt::format("Доступ: аккаунт и {} кампании", Counted(required, Nouns::Levels)), "Подключить аккаунт",
           [this] { app.AccountScreen().OpenAccount(); });
   } else if (app.localPractice) {
-    build(fmt::format("Откроется в облачном пути после {} проверенных уровней", required), "К облачному пути",
-          [this] { app.Saves().SwitchCloudPractice(); });
+    build(fmt::format("Откроется в облачном пути после {}", Counted(required, Nouns::VerifiedLevelsGenitive)),
+          "К облачному пути", [this] { app.Saves().SwitchCloudPractice(); });
   } else {
-    build(fmt::format("Откроется после {} проверенных уровней кампании", required),
+    build(fmt::format("Откроется после {} кампании", Counted(required, Nouns::VerifiedLevelsGenitive)),
           fmt::format("Закрыто · уровень {}", required), {})
         ->SetInteractable(false);
   }

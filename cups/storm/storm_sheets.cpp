@@ -2,9 +2,11 @@
 
 #include "account/account_client.hpp"
 #include "app/screen_kit.hpp"
+#include "base/counted.hpp"
 #include "cups/featured_layout.hpp"
 #include "cups/storm/storm_route.hpp"
 #include "rooms/race/race_style.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -38,12 +40,16 @@ constexpr const char* EarlierScoreRule =
     "Сервер считает время, в том числе на развилках, в меню и без связи. Только обязательный переход между комнатами "
     "(0,8 секунды) исключается. В прежней таблице сравнивается запас времени завершённых маршрутов.";
 
+/// Keeps a row of the results within its two lines.
+constexpr std::size_t RankNameLength = 20;
+
 std::string RankLine(const StormRank& row, int rulesVersion) {
   const std::string result =
       rulesVersion < StormRulesVersion
           ? RaceCountdown(row.elapsedMs)
-          : fmt::format("{} очков{}", row.score, row.status == StormStatus::Finished ? " · финиш" : " · попытка");
-  return fmt::format("{}. {} · {} · {} комнат", row.rank, row.name, result, row.completed);
+          : Counted(row.score, Nouns::Points) + (row.status == StormStatus::Finished ? " · финиш" : " · попытка");
+  return fmt::format("{}. {} · {} · {}", row.rank, ShortServerName(row.name, RankNameLength), result,
+                     Counted(row.completed, {"комната", "комнаты", "комнат"}));
 }
 
 }  // namespace

@@ -30,6 +30,34 @@ void Control::SetTargetGraphic(const Ref<Graphic>& graphic) {
   }
 }
 
+void Control::SetContentFades(bool value) {
+  if (contentFades && !value) {
+    TintContent(GetNode(), Color::White);
+  }
+  contentFades = value;
+}
+
+void Control::ApplyTint(Color tint) {
+  if (target) {
+    target->SetTint(tint);
+  }
+  if (contentFades) {
+    TintContent(GetNode(), Color::White.WithAlpha(tint.a));
+  }
+}
+
+void Control::TintContent(const Node& node, Color tint) const {
+  for (const std::unique_ptr<Node>& child : node.OwnedChildren()) {
+    if (child->Get<Control>()) {
+      continue;  // It shows its own state.
+    }
+    if (child->roles.graphic != nullptr && child->roles.graphic != target.Get()) {
+      child->roles.graphic->SetTint(tint);
+    }
+    TintContent(*child, tint);
+  }
+}
+
 void Control::OnAttach() {
   SetTargetGraphic(GetNode().Get<Graphic>());
 }
@@ -38,9 +66,7 @@ void Control::OnDisable() {
   hovered = false;
   pressed = false;
   fadeTo.reset();
-  if (target) {
-    target->SetTint(Color::White);
-  }
+  ApplyTint(Color::White);
 }
 
 void Control::OnPointerDown(Vec2 /*position*/) {
@@ -73,7 +99,7 @@ void Control::LateUpdate(const FrameTime& time) {
     fadeSeconds = 0;
   }
   fadeSeconds += time.delta;
-  target->SetTint(fadeSeconds < FadeDuration ? Lerp(fadeFrom, *fadeTo, fadeSeconds / FadeDuration) : *fadeTo);
+  ApplyTint(fadeSeconds < FadeDuration ? Lerp(fadeFrom, *fadeTo, fadeSeconds / FadeDuration) : *fadeTo);
 }
 
 }  // namespace Vusk

@@ -30,6 +30,11 @@ class Control : public Behaviour {
   Ref<Graphic> TargetGraphic() const { return target; }
   /// Also makes the graphic a raycast target.
   void SetTargetGraphic(const Ref<Graphic>& graphic);
+  /// Whether what is drawn over the target (a title, an icon, a badge) fades with it: each graphic below the node,
+  /// short of another control's, takes the alpha of the target's tint. A disabled control then reads as disabled even
+  /// where its fill is the colour beneath it. Off at first.
+  bool ContentFades() const { return contentFades; }
+  void SetContentFades(bool value = true);
 
  protected:
   void OnAttach() override;
@@ -43,12 +48,15 @@ class Control : public Behaviour {
 
  private:
   Color WantedTint() const;
+  void ApplyTint(Color tint);
+  void TintContent(const Node& node, Color tint) const;
 
   Ref<Graphic> target;
   std::optional<Color> fadeTo;  ///< Unset until the first frame, which shows its tint at once.
   Color fadeFrom;
   float fadeSeconds = 0;
   bool interactable = true;
+  bool contentFades = false;
   bool hovered = false;
   bool pressed = false;
 };

@@ -1,4 +1,6 @@
 #include "account/wire/served_board.hpp"
+#include "base/counted.hpp"
+#include "base/text.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
 #include "tests/cups/featured_test.hpp"
 
@@ -12,7 +14,7 @@ TEST_F(StormRoute, IsPlayedToTheLastBeaconThroughAGust) {
   StartOn(StormPath::Hard);
   EXPECT_TRUE(anna.Shows("ШТОРМ · СЕКТОР 1/4") && anna.Shows("Рискованный путь · 1/2"));
   EXPECT_FALSE(anna.Enabled("Action Отмена −2с"));
-  BringTheGust([&](int left) { EXPECT_TRUE(anna.Shows("До порыва " + std::to_string(left) + " ходов")); });
+  BringTheGust([&](int left) { EXPECT_TRUE(anna.Shows("До порыва " + Counted(left, Nouns::Moves))); });
   EXPECT_EQ(anna.TextOf("StormPressure"), "Порыв! −1 жизнь · −10 с · поле сохранено");
   EXPECT_TRUE(anna.Shows("Жизни 2/3 · решено 0 · бонус чистоты потерян"));
   world.Run(0.5);
@@ -38,7 +40,18 @@ TEST_F(StormRoute, IsPlayedToTheLastBeaconThroughAGust) {
 
   anna.WaitFor("a free line", [&] { return !App().Account().FeaturedBusy(); });
   anna.PressText("Результаты дня");
-  anna.WaitForText("1. anna · " + std::to_string(ServedRun().score) + " очков · финиш · 10 комнат");
+  const std::string line = Counted(ServedRun().score, Nouns::Points) + " · финиш · 10 комнат";
+  anna.WaitForText("1. anna · " + line);
+
+  // A name longer than any of ours, with markup, keeps the row within its two lines.
+  anna.PressText("Закрыть");
+  anna.network.FailNext("/api/storm/leaderboard", Fault::Edit([](const std::string& body) {
+                          return ReplaceAll(body, R"("name":"anna")",
+                                            R"("name":"<b>)" + std::string(200, 'W') + R"(")");
+                        }));
+  anna.WaitFor("a free line", [&] { return !App().Account().FeaturedBusy(); });
+  anna.PressText("Результаты дня");
+  anna.WaitForText("1. ‹b›" + std::string(16, 'W') + "… · " + line);
 }
 
 TEST_F(StormRoute, ARunCanBeResetGivenUpAndBegunAgain) {

@@ -1,3 +1,4 @@
+#include "base/text.hpp"
 #include "platform/widgets/scroll_view.hpp"
 #include "platform/widgets/text_label.hpp"
 #include "tests/social/social_test.hpp"
@@ -29,7 +30,7 @@ TEST_F(StandingsTest, APlayerFindsTheirPlaceOnThePodiumOrBelowTheList) {
   Settle();
   PressAndSettle("Рейтинг");
   EXPECT_EQ(anna.TextOf("Rank 2/PodiumRow/RankWings/PodiumText/PodiumName"), "anna · ты");
-  EXPECT_TRUE(anna.Shows("6 ★ · 2 уровней"));
+  EXPECT_TRUE(anna.Shows("6 ★ · 2 уровня"));
   EXPECT_FALSE(anna.Shows("Твоё место"));
 
   anna.network.FailNext("/leaderboard", Fault::Delay(1));
@@ -40,7 +41,7 @@ TEST_F(StandingsTest, APlayerFindsTheirPlaceOnThePodiumOrBelowTheList) {
   TextLabel& longScore = *anna.Find("ConstellationRank 1/ConstellationText/ConstellationScore")->Get<TextLabel>();
   EXPECT_EQ(longScore.DrawnFontSize(), 9) << "a score too long for its line shrinks no smaller than the others";
   EXPECT_EQ(anna.TextOf("Rank 50"), "50. rival2");
-  EXPECT_TRUE(anna.Shows("Твоё место: 53 · 1 чаш"));
+  EXPECT_TRUE(anna.Shows("Твоё место: 53 · 1 чаша"));
 
   PressAndSettle("Гонки");
   EXPECT_TRUE(anna.Shows("Лига ждёт первые рейтинговые игры."));
@@ -55,6 +56,68 @@ TEST_F(StandingsTest, ALongNameOnABannerIsShortenedSoThatItsLineStaysWhole) {
   PressAndSettle("Рейтинг");
   const std::string shown = anna.Find("PodiumName")->Get<TextLabel>()->DrawnLines().at(0);
   EXPECT_TRUE(shown.starts_with("ШШШШШ") && shown.ends_with("… · ты")) << shown;
+}
+
+TEST_F(StandingsTest, NamesFromTheServerShowTheirMarkupAsPlainText) {
+  const TestPlayer player = server.Register("anna", "<i>Анна</i>");
+  server.ClearCampaign(player, 1);
+  server.ClearCampaign(server.Register("bot", "Бот <b>1</b>"), 4);
+  for (int i = 0; i < 3; ++i) {
+    server.ClearCampaign(server.Register(fmt::format("rival{}", i), fmt::format("<u>Соперник {}", i)), 3);
+  }
+  anna.Launch();
+  anna.SignIn("anna", ServerRig::Password);
+  Settle();
+  PressAndSettle("Рейтинг");
+  EXPECT_EQ(anna.TextOf("Rank 1/PodiumRow/RankWings/PodiumText/PodiumName"), "Бот ‹b›1‹/b›");
+  EXPECT_EQ(anna.TextOf("Rank 5"), "5. ‹i›Анна‹/i› · ты");
+  EXPECT_EQ(anna.TextOf("PodiumRanks/Rank 2/PodiumRow/RankWings/PodiumText/PodiumName"), "‹u›Соперник 0");
+
+  anna.Back();
+  OpenAccountSheet();
+  Settle();
+  EXPECT_TRUE(anna.FindText("‹i›Анна‹/i›")) << "the account headline";
+  PressAndSettle("Статистика и история игр");
+  EXPECT_TRUE(anna.FindText("‹i›Анна‹/i›")) << "the profile";
+  EXPECT_FALSE(anna.Shows("<i>"));
+}
+
+TEST_F(StandingsTest, AVeryLongNameWithMarkupStaysPlainAndInsideItsPlace) {
+  LaunchSignedIn(anna, "anna");
+  for (int i = 0; i < 5; ++i) {
+    server.ClearCampaign(server.Register(fmt::format("rival{}", i)), 10 - i);
+  }
+  // Our server keeps names short; another may not.
+  std::string longName = "<b>";
+  while (CodePointCount(longName) < 200) {
+    longName += "Ж";
+  }
+  anna.network.FailAlways("/leaderboard", Fault::Edit([&](std::string body) {
+                            for (const char* login : {"rival0", "rival4"}) {
+                              body = ReplaceAll(body, fmt::format(R"("name":"{}")", login),
+                                                fmt::format(R"("name":"{}")", longName));
+                            }
+                            return body;
+                          }));
+  Settle();
+  PressAndSettle("Рейтинг");
+
+  int shown = 0;
+  const Rect screen = App().safeRoot->WorldBounds();
+  for (const Ref<TextLabel>& label : App().sheets.Content()->All<TextLabel>()) {
+    if (label->Text().find("ЖЖЖ") == std::string::npos) {
+      continue;
+    }
+    ++shown;
+    const Node& node = label->GetNode();
+    EXPECT_EQ(label->Text().find('<'), std::string::npos) << node.Name();
+    const Rect place = node.LocalRect().Widened(1);
+    const Rect drawn = label->DrawnBounds();
+    EXPECT_TRUE(place.Contains(drawn.Min()) && place.Contains(drawn.Max())) << node.Parent()->Name();
+    EXPECT_TRUE(node.WorldBounds().Left() >= screen.Left() && node.WorldBounds().Right() <= screen.Right())
+        << node.Parent()->Name();
+  }
+  EXPECT_EQ(shown, 2) << "on the podium and in a row";
 }
 
 TEST_F(StandingsTest, TheProfilePagesAndFiltersItsHistoryWithoutJumping) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/text/counted.hpp"
+#include "base/counted.hpp"
 #include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
@@ -24,6 +24,21 @@ TEST(NeutralServerText, TurnsMarkupIntoPlainText) {
   EXPECT_EQ(NeutralServerText("Бот <b>1</b>"), "Бот ‹b›1‹/b›");
   EXPECT_EQ(NeutralServerText("<color=#FF0000>x"), "‹color=#FF0000›x");
   EXPECT_EQ(NeutralServerText("Игрок"), "Игрок");
+}
+
+TEST(ShortServerName, IsNeutralAndCutOnlyWhereItIsTooLong) {
+  const struct {
+    const char* name;
+    std::size_t limit;
+    const char* shown;
+  } cases[] = {{"Анна", 4, "Анна"},
+               {"Анна", 3, "Ан…"},
+               {"<b>Бот</b>", 20, "‹b›Бот‹/b›"},
+               {"<b>Бот</b>", 4, "‹b›…"},
+               {"😀😀", 3, "😀…"}};
+  for (const auto& [name, limit, shown] : cases) {
+    EXPECT_EQ(ShortServerName(name, limit), shown) << name << " " << limit;
+  }
 }
 
 }  // namespace

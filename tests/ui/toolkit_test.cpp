@@ -148,6 +148,51 @@ TEST_F(Toolkit, AHeldButtonSinksOnlyWhileItCanBePressedAndMotionIsOn) {
   EXPECT_FLOAT_EQ(scaleAfter(PointerDown{centre}, 0.1), 1.04F);
 }
 
+TEST_F(Toolkit, ADisabledButtonDimsItsTitleAndIconWithItsFill) {
+  // Fills the colour of what lies beneath, where dimming the fill alone shows nothing.
+  const Ref<Button> text = ui.TextButton(root, "Дальше", {}, palette.textColor, Color::Clear);
+  const Ref<Button> icon = ui.IconButton(root, VuskShape::Undo, {}, Color::Clear, palette.textColor, 44);
+  // Content that a screen adds later, such as a badge, dims with the rest.
+  ui.Graphic(text, "Badge", VuskShape::Circle, palette.accent, 10)->GetNode().SetPosition({40, 0});
+  Centre(text, 120, 44, {0, 100});
+  Centre(icon, 44, 44, {0, -100});
+  host.GetScene().UpdateLayout();
+  const auto drawnAlphas = [&](const Ref<Button>& button) {
+    world.Run(0.2);
+    const Rect bounds = button->GetNode().WorldBounds();
+    std::vector<float> alphas;
+    for (const DrawVertex& vertex : host.GetScene().Draw().vertices) {
+      if (bounds.Contains(vertex.position) && vertex.color.a > 0) {
+        alphas.push_back(vertex.color.a);
+      }
+    }
+    return alphas;
+  };
+
+  for (const Ref<Button>& button : {text, icon}) {
+    const std::string name = button->GetNode().Name();
+    ASSERT_FALSE(drawnAlphas(button).empty()) << name;
+    for (const float alpha : drawnAlphas(button)) {
+      EXPECT_FLOAT_EQ(alpha, 1) << name;
+    }
+    button->SetInteractable(false);
+    for (const float alpha : drawnAlphas(button)) {
+      EXPECT_FLOAT_EQ(alpha, button->tints.disabled.a) << name;
+    }
+    button->SetInteractable(true);
+    for (const float alpha : drawnAlphas(button)) {
+      EXPECT_FLOAT_EQ(alpha, 1) << name << " comes back";
+    }
+  }
+
+  const Color ink = palette.textColor;
+  host.PostInput(PointerDown{text->GetNode().WorldBounds().Centre()});
+  world.Run(0.2);
+  const Ref<TextLabel> title = text->GetNode().Find("Text")->Get<TextLabel>();
+  EXPECT_EQ(title->GetColor() * title->Tint(), ink) << "a press darkens the fill, not the title";
+  host.PostInput(PointerUp{text->GetNode().WorldBounds().Centre()});
+}
+
 TEST_F(Toolkit, EveryShapeStaysWithinItsRectangleEvenAnEmptyOne) {
   for (int value = 0; value <= static_cast<int>(VuskShape::Chain); ++value) {
     const auto shape = static_cast<VuskShape>(value);
