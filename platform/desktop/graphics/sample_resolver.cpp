@@ -1,5 +1,7 @@
 #include "platform/desktop/graphics/sample_resolver.hpp"
 
+#include <algorithm>
+
 namespace Vusk {
 
 namespace {
@@ -11,7 +13,7 @@ void main() {
 })";
 
 // The samples are summed in order and then divided, as the driver's own copy does, so that no pixel differs.
-constexpr const char* FragmentSource = R"(#version 330 core
+constexpr const char* AveragingSource = R"(#version 330 core
 uniform sampler2DMS samples;
 uniform ivec2 offset;
 uniform int count;
@@ -25,26 +27,65 @@ void main() {
   colour = sum / float(count);
 })";
 
+constexpr const char* CopyingSource = R"(#version 330 core
+uniform sampler2D picture;
+uniform ivec2 offset;
+out vec4 colour;
+void main() {
+  colour = texelFetch(picture, ivec2(gl_FragCoord.xy) - offset, 0);
+})";
+
 }  // namespace
 
-SampleResolver::SampleResolver(const ProgramCache& programs) {
-  programs.Link(id, VertexSource, FragmentSource);
-  offsetUniform = glGetUniformLocation(id, "offset");
-  countUniform = glGetUniformLocation(id, "count");
+SampleResolver::SampleResolver(const ProgramCache& programs) : programs(programs) {
+  programs.Link(averaging, VertexSource, AveragingSource);
+  averageOffset = glGetUniformLocation(averaging, "offset");
+  countUniform = glGetUniformLocation(averaging, "count");
 }
 
-void SampleResolver::Draw(GLuint samples, int width, int height, int left, int bottom) const {
+SampleResolver::~SampleResolver() {
+  glDeleteProgram(averaging);
+  if (copying != 0) {
+    glDeleteProgram(copying);
+  }
+}
+
+void SampleResolver::Average(GLuint samples, int width, int height, int left, int bottom, const PixelArea& area) const {
   glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, samples);
   GLint count = 0;
   glGetTexLevelParameteriv(GL_TEXTURE_2D_MULTISAMPLE, 0, GL_TEXTURE_SAMPLES, &count);
-  glDisable(GL_BLEND);
-  glDisable(GL_SCISSOR_TEST);
-  glViewport(left, bottom, width, height);
-  glUseProgram(id);
-  glUniform2i(offsetUniform, left, bottom);
+  glUseProgram(averaging);
   glUniform1i(countUniform, std::max(1, count));
+  Run(averaging, averageOffset, width, height, left, bottom, area);
+}
+
+void SampleResolver::Copy(GLuint picture, int width, int height, int left, int bottom) const {
+  if (copying == 0) {
+    copying = glCreateProgram();
+    programs.Link(copying, VertexSource, CopyingSource);
+    copyOffset = glGetUniformLocation(copying, "offset");
+  }
+  glBindTexture(GL_TEXTURE_2D, picture);
+  glUseProgram(copying);
+  Run(copying, copyOffset, width, height, left, bottom, {0, 0, width, height});
+}
+
+void SampleResolver::Run(GLuint program, GLint offsetUniform, int width, int height, int left, int bottom,
+                         const PixelArea& area) const {
+  glDisable(GL_BLEND);
+  const bool whole = area == PixelArea{0, 0, width, height};
+  if (whole) {
+    glDisable(GL_SCISSOR_TEST);
+  } else {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left + area.left, bottom + area.bottom, area.width, area.height);
+  }
+  glViewport(left, bottom, width, height);
+  glUseProgram(program);
+  glUniform2i(offsetUniform, left, bottom);
   glBindVertexArray(noVertices.Id());
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace Vusk
