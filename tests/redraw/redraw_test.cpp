@@ -1,5 +1,7 @@
 // The game's moving screens, drawn frame by frame into a window as the game draws them, only where they changed, and
 // drawn whole by the same renderer: each frame must come out byte for byte the same both ways.
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "app/play/solo_hints.hpp"
@@ -93,12 +95,44 @@ class Redraw : public OnlineGameTest {
 
   void TearDown() override {
     anna.display.presented = nullptr;
+    ASSERT_TRUE(ways);
     EXPECT_EQ(ways->differing, 0) << "of " << ways->frames << " frames";
     OnlineGameTest::TearDown();
   }
 
   std::optional<TwoWays> ways;
 };
+
+/// Coloured rectangles, one piece each, in order, each within its own clip.
+DrawList Rectangles(const std::vector<std::tuple<Rect, Color, Rect>>& rectangles) {
+  DrawList list{.screenSize = {64, 64}};
+  for (const auto& [rect, color, clip] : rectangles) {
+    const auto first = static_cast<std::uint32_t>(list.vertices.size());
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+      list.vertices.push_back({rect.Min() + rect.Size() * corner, corner, color});
+    }
+    const auto index = static_cast<std::uint32_t>(list.indices.size());
+    list.batches.push_back({nullptr, clip, index, 6});
+    list.pieces.push_back({index, 6});
+    list.indices.insert(list.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  return list;
+}
+
+TEST_F(Redraw, AClipThatBeginsRightBesideAChangeIsDrawnAsInAWholeFrame) {
+  // The change covers columns and rows 19 to 30 with its pixel to spare; one clip begins at column 31 and another at
+  // row 31, and multisampled drawing may spill from each into the change.
+  const Rect everything{0, 0, 64, 64};
+  const Rect clip{31, 0, 20, 64};
+  ways.emplace(Vec2(64, 64));
+  for (const Color changing : {Color::White, Color{1, 0, 0}, Color{0, 0, 1}}) {
+    ways->Compare(Rectangles({{{0, 0, 64, 64}, Color::Black, everything},
+                              {{20, 20, 10, 10}, changing, everything},
+                              {{25, 10, 30, 40}, Color{0, 1, 0, 0.5F}, clip},
+                              {{0, 25, 64, 20}, Color{1, 1, 0, 0.5F}, {0, 31, 64, 33}}}));
+  }
+  EXPECT_EQ(ways->partial, 2);
+}
 
 TEST_F(Redraw, TheBreathingHomeScreenInAWindowThatIsResizedAndCovered) {
   anna.Launch();

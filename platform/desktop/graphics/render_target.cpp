@@ -104,20 +104,18 @@ void RenderTarget::ShowPart(std::span<const PixelArea> changed, Vec2 windowPixel
 }
 
 void RenderTarget::CopyPicture(Vec2 windowPixels, const Rect& area, Color margin) const {
-  const auto left = static_cast<GLint>(area.Left());
-  const auto bottom = static_cast<GLint>(area.Bottom());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
   if (area != Rect::Between({}, windowPixels)) {
     glClearColor(margin.r, margin.g, margin.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  if (area.Size() == Size()) {
-    resolver.Copy(picture->colour.Id(), width, height, left, bottom);
-  } else {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture->framebuffer.Id());
-    glBlitFramebuffer(0, 0, width, height, left, bottom, static_cast<GLint>(area.Right()),
-                      static_cast<GLint>(area.Top()), GL_COLOR_BUFFER_BIT, GL_LINEAR);
-  }
+  // The driver's copy, whose code it builds at the first frame drawn in part, costs less at each frame than a shader
+  // of our own.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture->framebuffer.Id());
+  glBlitFramebuffer(0, 0, width, height, static_cast<GLint>(area.Left()), static_cast<GLint>(area.Bottom()),
+                    static_cast<GLint>(area.Right()), static_cast<GLint>(area.Top()), GL_COLOR_BUFFER_BIT,
+                    area.Size() == Size() ? GL_NEAREST : GL_LINEAR);
 }
 
 }  // namespace Vusk

@@ -27,62 +27,29 @@ void main() {
   colour = sum / float(count);
 })";
 
-constexpr const char* CopyingSource = R"(#version 330 core
-uniform sampler2D picture;
-uniform ivec2 offset;
-out vec4 colour;
-void main() {
-  colour = texelFetch(picture, ivec2(gl_FragCoord.xy) - offset, 0);
-})";
-
 }  // namespace
 
-SampleResolver::SampleResolver(const ProgramCache& programs) : programs(programs) {
-  programs.Link(averaging, VertexSource, AveragingSource);
-  averageOffset = glGetUniformLocation(averaging, "offset");
-  countUniform = glGetUniformLocation(averaging, "count");
-}
-
-SampleResolver::~SampleResolver() {
-  glDeleteProgram(averaging);
-  if (copying != 0) {
-    glDeleteProgram(copying);
-  }
+SampleResolver::SampleResolver(const ProgramCache& programs) {
+  programs.Link(id, VertexSource, AveragingSource);
+  offsetUniform = glGetUniformLocation(id, "offset");
+  countUniform = glGetUniformLocation(id, "count");
 }
 
 void SampleResolver::Average(GLuint samples, int width, int height, int left, int bottom, const PixelArea& area) const {
   glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, samples);
   GLint count = 0;
   glGetTexLevelParameteriv(GL_TEXTURE_2D_MULTISAMPLE, 0, GL_TEXTURE_SAMPLES, &count);
-  glUseProgram(averaging);
-  glUniform1i(countUniform, std::max(1, count));
-  Run(averaging, averageOffset, width, height, left, bottom, area);
-}
-
-void SampleResolver::Copy(GLuint picture, int width, int height, int left, int bottom) const {
-  if (copying == 0) {
-    copying = glCreateProgram();
-    programs.Link(copying, VertexSource, CopyingSource);
-    copyOffset = glGetUniformLocation(copying, "offset");
-  }
-  glBindTexture(GL_TEXTURE_2D, picture);
-  glUseProgram(copying);
-  Run(copying, copyOffset, width, height, left, bottom, {0, 0, width, height});
-}
-
-void SampleResolver::Run(GLuint program, GLint offsetUniform, int width, int height, int left, int bottom,
-                         const PixelArea& area) const {
   glDisable(GL_BLEND);
-  const bool whole = area == PixelArea{0, 0, width, height};
-  if (whole) {
+  if (area == PixelArea{0, 0, width, height}) {
     glDisable(GL_SCISSOR_TEST);
   } else {
     glEnable(GL_SCISSOR_TEST);
     glScissor(left + area.left, bottom + area.bottom, area.width, area.height);
   }
   glViewport(left, bottom, width, height);
-  glUseProgram(program);
+  glUseProgram(id);
   glUniform2i(offsetUniform, left, bottom);
+  glUniform1i(countUniform, std::max(1, count));
   glBindVertexArray(noVertices.Id());
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDisable(GL_SCISSOR_TEST);
