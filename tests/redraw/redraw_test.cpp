@@ -95,8 +95,11 @@ class Redraw : public OnlineGameTest {
 
   void TearDown() override {
     anna.display.presented = nullptr;
-    ASSERT_TRUE(ways);
-    EXPECT_EQ(ways->differing, 0) << "of " << ways->frames << " frames";
+    if (ways) {
+      EXPECT_EQ(ways->differing, 0) << "of " << ways->frames << " frames";
+    } else {
+      ADD_FAILURE() << "No frame was watched";
+    }
     OnlineGameTest::TearDown();
   }
 
