@@ -27,12 +27,23 @@ struct DrawBatch {
   bool operator==(const DrawBatch&) const = default;
 };
 
+/// The indices that one graphic painted (itself, or its shadow or one copy of its outline): the unit in which a back
+/// end that draws only what changed compares one frame with the last.
+struct DrawPiece {
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+
+  bool operator==(const DrawPiece&) const = default;
+};
+
 /// Batches are drawn in order, each blended over those before it.
 struct DrawList {
   Vec2 screenSize;
   std::vector<DrawVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<DrawBatch> batches;
+  /// In drawing order; together they hold every index once.
+  std::vector<DrawPiece> pieces;
 
   bool operator==(const DrawList&) const = default;
 };

@@ -19,6 +19,7 @@ void Painter::PaintScene(const Node& root) {
   list.vertices.clear();
   list.indices.clear();
   list.batches.clear();
+  list.pieces.clear();
   for (const auto& canvas : root.OwnedChildren()) {
     pixelsPerUnit = canvas->Scale().x;
     PaintNode(*canvas, {.clip = root.LocalRect()});
@@ -69,7 +70,20 @@ void Painter::PaintCopy(Graphic& graphic, const Context& context, Color color, V
   world = context.world;
   world.origin = world.Point(offset);
   multiplier = color * graphic.Tint() * Color::White.WithAlpha(context.alpha);
-  graphic.Paint(*this);
+  const auto first = static_cast<std::uint32_t>(list.indices.size());
+  try {
+    graphic.Paint(*this);
+  } catch (...) {
+    EndPiece(first);  // What it painted before it failed is drawn, so it must be counted.
+    throw;
+  }
+  EndPiece(first);
+}
+
+void Painter::EndPiece(std::uint32_t firstIndex) {
+  if (const auto count = static_cast<std::uint32_t>(list.indices.size()) - firstIndex; count > 0) {
+    list.pieces.push_back({firstIndex, count});
+  }
 }
 
 Color Painter::Shade(Color color) const {

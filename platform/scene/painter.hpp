@@ -41,6 +41,8 @@ class Painter {
   bool IsScrolledAway(const Node& node, const Context& context) const;
   void PaintGraphic(Graphic& graphic, const Context& context);
   void PaintCopy(Graphic& graphic, const Context& context, Color color, Vec2 offset);
+  /// Records the indices painted since `firstIndex` as one piece.
+  void EndPiece(std::uint32_t firstIndex);
   Color Shade(Color color) const;
   /// Counts more indices into the last batch, or into a new one. Returns the number of the next vertex.
   std::uint32_t ExtendBatch(const TexturePtr& texture, std::size_t indexCount);

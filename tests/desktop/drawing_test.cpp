@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/graphics/png.hpp"
-#include "platform/desktop/window/frame_memory.hpp"
 #include "platform/desktop/window/phone_fit.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/widgets/widgets.hpp"
@@ -81,18 +80,6 @@ TEST_F(Drawing, CapturesAScreenOfNoSizeAsOnePixel) {
   phone.Resize(0, 0);
   ASSERT_NO_FATAL_FAILURE(Capture());
   EXPECT_EQ(picture->Pixels().size(), RgbaBytes);
-}
-
-TEST(FrameMemory, NoticesMovedVerticesAndEditedTextures) {
-  const auto glyphs = std::make_shared<Texture>("Glyphs", 1, 1, PixelFormat::Coverage, std::vector<std::uint8_t>{0});
-  DrawList frame{.screenSize = {9, 20}, .vertices = {{}}, .batches = {{.texture = glyphs}}};
-  FrameMemory memory;
-  EXPECT_TRUE(memory.Changed(frame));
-  EXPECT_FALSE(memory.Changed(frame));
-  frame.vertices[0].position.x = 1;
-  EXPECT_TRUE(memory.Changed(frame));
-  glyphs->Edit()[0] = 255;
-  EXPECT_TRUE(memory.Changed(frame));
 }
 
 TEST(PhoneFit, CentresTheScreenOnlyInASquatWindow) {

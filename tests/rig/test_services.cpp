@@ -77,6 +77,13 @@ void TestDisplay::SetResolution(int width, int height) {
   size = {width, height};
 }
 
+void TestDisplay::Present(const DrawList& frame) {
+  ++framesPresented;
+  if (presented) {
+    presented(frame);
+  }
+}
+
 std::string TestDisplay::RenderPng(const DrawList& frame, int width, int height) {
   return RenderPngOffscreen(frame, width, height);
 }

@@ -1,6 +1,7 @@
 // Services that record what the game asks of them, and answer as a test tells them to.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -106,7 +107,7 @@ class TestDisplay final : public Display {
   [[nodiscard]] float KeyboardHeight() const override { return keyboardHeight; }
   void SetResolution(int width, int height) override;
   [[nodiscard]] bool Visible() const override { return visible; }
-  void Present(const DrawList& /*frame*/) override { ++framesPresented; }
+  void Present(const DrawList& frame) override;
   std::string RenderPng(const DrawList& frame, int width, int height) override;
 
   Vec2 size{360, 800};
@@ -117,6 +118,8 @@ class TestDisplay final : public Display {
   /// Set it to have every frame's meshes and glyphs built, as they are for a window.
   bool visible = false;
   int framesPresented = 0;
+  /// Given each frame that is presented, when set.
+  std::function<void(const DrawList&)> presented;
 };
 
 }  // namespace Vusk::Testing

@@ -41,43 +41,81 @@ void RenderTarget::Begin() const {
   glViewport(0, 0, width, height);
 }
 
-void RenderTarget::Resolve() const {
-  if (!resolved) {
-    resolved.emplace();
-    glBindRenderbuffer(GL_RENDERBUFFER, resolved->colour.Id());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, resolved->framebuffer.Id());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolved->colour.Id());
+void RenderTarget::Resolve(std::span<const PixelArea> areas) const {
+  if (!picture) {
+    picture.emplace();
+    glBindTexture(GL_TEXTURE_2D, picture->colour.Id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture->framebuffer.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture->colour.Id(), 0);
     CheckComplete(width, height);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, resolved->framebuffer.Id());
-  resolver.Draw(samples.Id(), width, height, 0, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, picture->framebuffer.Id());
+  for (const PixelArea& area : areas) {
+    resolver.Average(samples.Id(), width, height, 0, 0, area);
+  }
 }
 
 std::vector<std::uint8_t> RenderTarget::ReadPixels() const {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * RgbaBytes);
-  Resolve();
+  const PixelArea everything = Everything();
+  Resolve({&everything, 1});
+  pictureCurrent = false;
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   return pixels;
 }
 
-void RenderTarget::CopyToWindow(const Rect& area, Color margin) const {
-  const auto left = static_cast<GLint>(area.Left());
-  const auto bottom = static_cast<GLint>(area.Bottom());
-  if (area.Size() == Size()) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  } else {
-    Resolve();  // Samples cannot be scaled on their way.
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+void RenderTarget::ShowWhole(Vec2 windowPixels, const Rect& area, Color margin) const {
+  if (area.Size() != Size()) {
+    const PixelArea everything = Everything();
+    Resolve({&everything, 1});
+    pictureCurrent = true;
+    CopyPicture(windowPixels, area, margin);
+    return;
   }
-  glClearColor(margin.r, margin.g, margin.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  if (area.Size() == Size()) {
-    resolver.Draw(samples.Id(), width, height, left, bottom);
-  } else {
-    glBlitFramebuffer(0, 0, width, height, left, bottom, static_cast<GLint>(area.Right()),
-                      static_cast<GLint>(area.Top()), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  // Straight from the samples, as the first frame is shown: the picture of one sample a pixel would cost the driver
+  // the code of one more draw before anything is on screen.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (area != Rect::Between({}, windowPixels)) {
+    glClearColor(margin.r, margin.g, margin.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
   }
+  resolver.Average(samples.Id(), width, height, static_cast<GLint>(area.Left()), static_cast<GLint>(area.Bottom()),
+                   Everything());
+  pictureCurrent = false;
+}
+
+void RenderTarget::BeginPart() const {
+  if (!pictureCurrent) {
+    const PixelArea everything = Everything();
+    Resolve({&everything, 1});
+    pictureCurrent = true;
+  }
+}
+
+void RenderTarget::ShowPart(std::span<const PixelArea> changed, Vec2 windowPixels, const Rect& area,
+                            Color margin) const {
+  Resolve(changed);
+  CopyPicture(windowPixels, area, margin);
+}
+
+void RenderTarget::CopyPicture(Vec2 windowPixels, const Rect& area, Color margin) const {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  if (area != Rect::Between({}, windowPixels)) {
+    glClearColor(margin.r, margin.g, margin.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  // The driver's copy, whose code it builds at the first frame drawn in part, costs less at each frame than a shader
+  // of our own.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture->framebuffer.Id());
+  glBlitFramebuffer(0, 0, width, height, static_cast<GLint>(area.Left()), static_cast<GLint>(area.Bottom()),
+                    static_cast<GLint>(area.Right()), static_cast<GLint>(area.Top()), GL_COLOR_BUFFER_BIT,
+                    area.Size() == Size() ? GL_NEAREST : GL_LINEAR);
 }
 
 }  // namespace Vusk

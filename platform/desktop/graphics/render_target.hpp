@@ -1,11 +1,15 @@
-// A multisampled picture to draw into; this is what makes edges smooth.
+// A multisampled picture to draw into, which is what makes edges smooth, kept from frame to frame so that a frame may
+// draw only what has changed; and, once a frame draws only part of it, the picture of one sample a pixel that its
+// samples are averaged into, kept as well, so that only the changed pixels are averaged again.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/desktop/graphics/gl.hpp"
+#include "platform/desktop/graphics/pixel_area.hpp"
 #include "platform/desktop/graphics/sample_resolver.hpp"
 #include "platform/scene/geometry.hpp"
 
@@ -13,33 +17,45 @@ namespace Vusk {
 
 class RenderTarget {
  public:
-  /// Throws std::runtime_error when the driver cannot make one of that size. The resolver must outlive the target.
+  /// Throws std::runtime_error when the driver cannot make a picture of that size.
   RenderTarget(const SampleResolver& resolver, int pixelWidth, int pixelHeight);
 
   [[nodiscard]] Vec2 Size() const { return {width, height}; }
-  /// Directs drawing here.
+  /// Directs drawing into the samples.
   void Begin() const;
 
-  /// Four bytes a pixel, the bottom row first.
+  /// Four bytes a pixel, the bottom row first, of samples that were drawn whole.
   [[nodiscard]] std::vector<std::uint8_t> ReadPixels() const;
-  void CopyToWindow(const Rect& area, Color margin) const;
+
+  /// Shows the samples, all of them drawn since they were last shown, in the window's framebuffer, stretched over the
+  /// area, with the margin colour around it.
+  void ShowWhole(Vec2 windowPixels, const Rect& area, Color margin) const;
+  /// Before only part of the samples is drawn: the picture is made to hold them as they are, if it does not yet.
+  void BeginPart() const;
+  /// Shows the samples, of which only those within the areas have been drawn since `BeginPart`, as `ShowWhole` does.
+  void ShowPart(std::span<const PixelArea> changed, Vec2 windowPixels, const Rect& area, Color margin) const;
 
  private:
-  /// Averages the samples into a picture of one sample a pixel, made when first needed, and makes that the picture
-  /// that is read.
-  void Resolve() const;
+  struct Picture {
+    GlTexture colour;
+    GlFramebuffer framebuffer;
+  };
+
+  /// Averages the samples within the areas into the picture, which is made when first needed.
+  void Resolve(std::span<const PixelArea> areas) const;
+  /// Clears the margin and copies the picture into the window.
+  void CopyPicture(Vec2 windowPixels, const Rect& area, Color margin) const;
+  [[nodiscard]] PixelArea Everything() const { return {0, 0, width, height}; }
 
   const SampleResolver& resolver;
   int width;
   int height;
   GlTexture samples;
   GlFramebuffer sampled;
-  /// Only a capture or a scaled copy needs it.
-  struct Resolved {
-    GlRenderbuffer colour;
-    GlFramebuffer framebuffer;
-  };
-  mutable std::optional<Resolved> resolved;
+  /// Made when first needed: the first frame, a whole one, is averaged straight into the window.
+  mutable std::optional<Picture> picture;
+  /// Whether the picture holds the samples as they were last shown.
+  mutable bool pictureCurrent = false;
 };
 
 }  // namespace Vusk

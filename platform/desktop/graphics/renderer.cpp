@@ -25,12 +25,19 @@ void Upload(GLenum buffer, const std::vector<T>& items) {
   glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
 }
 
-void ClipTo(const Rect& clip, Vec2 scale) {
+PixelArea ClipArea(const Rect& clip, Vec2 scale) {
   const auto whole = [](float pixels) { return static_cast<GLint>(std::lround(pixels)); };
   const Vec2 min = clip.Min() * scale;
   const Vec2 max = clip.Max() * scale;
-  glScissor(whole(min.x), whole(min.y), std::max(0, whole(max.x) - whole(min.x)),
-            std::max(0, whole(max.y) - whole(min.y)));
+  return {whole(min.x), whole(min.y), std::max(0, whole(max.x) - whole(min.x)),
+          std::max(0, whole(max.y) - whole(min.y))};
+}
+
+PixelArea Intersection(const PixelArea& a, const PixelArea& b) {
+  const int left = std::max(a.left, b.left);
+  const int bottom = std::max(a.bottom, b.bottom);
+  return {left, bottom, std::max(0, std::min(a.Right(), b.Right()) - left),
+          std::max(0, std::min(a.Top(), b.Top()) - bottom)};
 }
 
 }  // namespace
@@ -45,16 +52,48 @@ Renderer::Renderer(const ProgramCache& programs) : program(programs), resolver(p
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Renderer::Draw(const DrawList& frame, const RenderTarget& target) {
+void Renderer::Draw(const DrawList& frame, const RenderTarget& target, const Damage& damage) {
   target.Begin();
   glBindVertexArray(layout.Id());  // Resolving samples binds its own and turns blending off.
   glEnable(GL_BLEND);
   glClearColor(Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
-  glClear(GL_COLOR_BUFFER_BIT);
-  if (frame.screenSize.x > 0 && frame.screenSize.y > 0) {
-    DrawBatches(frame, target.Size());
+  const bool drawable = frame.screenSize.x > 0 && frame.screenSize.y > 0;
+  const Vec2 targetSize = target.Size();
+  const Vec2 scale = drawable ? Vec2(targetSize.x / frame.screenSize.x, targetSize.y / frame.screenSize.y) : Vec2();
+  if (drawable) {
+    Upload(GL_ARRAY_BUFFER, frame.vertices);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, frame.indices);
+    program.Use(frame.screenSize);
   }
+  if (damage.whole) {
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (drawable) {
+      DrawBatches(frame, scale, nullptr, {});
+    }
+  } else {
+    // What each batch can touch: one that lies beside an area is not drawn for it.
+    std::vector<PixelArea> reach;
+    reach.reserve(frame.batches.size());
+    for (std::size_t at = 0; at < frame.batches.size(); ++at) {
+      const bool known = at < damage.batchBounds.size();
+      reach.push_back(known ? CoveringPixels(damage.batchBounds[at], scale, targetSize) : PixelArea{});
+    }
+    for (const PixelArea& area : damage.areas) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(area.left, area.bottom, area.width, area.height);
+      glClear(GL_COLOR_BUFFER_BIT);
+      if (drawable) {
+        DrawBatches(frame, scale, &area, reach);
+      }
+    }
+  }
+  glDisable(GL_SCISSOR_TEST);
   textures.Prune();
+}
+
+void Renderer::Draw(const DrawList& frame, const RenderTarget& target) {
+  Draw(frame, target, {.whole = true});
 }
 
 std::string Renderer::RenderPng(const DrawList& frame, int width, int height) {
@@ -63,19 +102,30 @@ std::string Renderer::RenderPng(const DrawList& frame, int width, int height) {
   return EncodePng(Texture("Capture", width, height, PixelFormat::Rgba, target.ReadPixels()));
 }
 
-void Renderer::DrawBatches(const DrawList& frame, Vec2 targetSize) {
-  const Vec2 scale{targetSize.x / frame.screenSize.x, targetSize.y / frame.screenSize.y};
-  Upload(GL_ARRAY_BUFFER, frame.vertices);
-  Upload(GL_ELEMENT_ARRAY_BUFFER, frame.indices);
+void Renderer::DrawBatches(const DrawList& frame, Vec2 scale, const PixelArea* area, std::span<const PixelArea> reach) {
+  // A driver may let multisampled drawing spill half a pixel past the left and bottom edges of the scissor rectangle,
+  // as the software one here does; a whole frame spills so at the edges of its batches' clips. So that the pixels of
+  // an area come out as in a whole frame, each batch is drawn within its clip and the area with one pixel more to its
+  // right and top: a clip that begins just past the area then spills into it as it does in a whole frame. What is
+  // drawn or spilt around the area is never averaged into the picture before that pixel is drawn again, and no two
+  // areas of a frame meet, so it never reaches another area.
+  const PixelArea reachable =
+      area != nullptr ? PixelArea{area->left, area->bottom, area->width + 1, area->height + 1} : PixelArea{};
   glEnable(GL_SCISSOR_TEST);
-  program.Use(frame.screenSize);
-  for (const DrawBatch& batch : frame.batches) {
+  for (std::size_t at = 0; at < frame.batches.size(); ++at) {
+    const DrawBatch& batch = frame.batches[at];
+    PixelArea clip = ClipArea(batch.clip, scale);
+    if (area != nullptr) {
+      clip = Intersection(clip, reachable);
+      if (at >= reach.size() || Intersection(reach[at], reachable).Pixels() == 0 || clip.Pixels() == 0) {
+        continue;
+      }
+    }
     textures.Bind(batch.texture ? batch.texture : blank);
-    ClipTo(batch.clip, scale);
+    glScissor(clip.left, clip.bottom, clip.width, clip.height);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
   }
-  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace Vusk

@@ -1,8 +1,10 @@
 // Draws a draw list with OpenGL. A context must be current for the whole life of a renderer.
 #pragma once
 
+#include <span>
 #include <string>
 
+#include "platform/desktop/graphics/frame_damage.hpp"
 #include "platform/desktop/graphics/render_target.hpp"
 #include "platform/desktop/graphics/shader_program.hpp"
 #include "platform/desktop/graphics/texture_cache.hpp"
@@ -15,14 +17,18 @@ class Renderer {
   /// The programs are linked here, through the cache.
   explicit Renderer(const ProgramCache& programs);
 
-  /// Stretches the frame's screen over the whole target.
+  /// Stretches the frame's screen over the whole target, and draws its samples within the damaged areas alone: those
+  /// outside them keep what they held.
+  void Draw(const DrawList& frame, const RenderTarget& target, const Damage& damage);
+  /// Draws the whole frame.
   void Draw(const DrawList& frame, const RenderTarget& target);
   std::string RenderPng(const DrawList& frame, int width, int height);
   /// For the targets that this renderer draws into.
   [[nodiscard]] const SampleResolver& Resolver() const { return resolver; }
 
  private:
-  void DrawBatches(const DrawList& frame, Vec2 targetSize);
+  /// Within the area alone, when there is one; then a batch that cannot reach into it is skipped.
+  void DrawBatches(const DrawList& frame, Vec2 scale, const PixelArea* area, std::span<const PixelArea> reach);
 
   /// One program draws every batch: one without a texture takes this one of full coverage, which leaves its colours
   /// as they are. A software driver then compiles one shader fewer before the first frame.

@@ -1,5 +1,7 @@
 #include "platform/desktop/graphics/sample_resolver.hpp"
 
+#include <algorithm>
+
 namespace Vusk {
 
 namespace {
@@ -11,7 +13,7 @@ void main() {
 })";
 
 // The samples are summed in order and then divided, as the driver's own copy does, so that no pixel differs.
-constexpr const char* FragmentSource = R"(#version 330 core
+constexpr const char* AveragingSource = R"(#version 330 core
 uniform sampler2DMS samples;
 uniform ivec2 offset;
 uniform int count;
@@ -28,23 +30,29 @@ void main() {
 }  // namespace
 
 SampleResolver::SampleResolver(const ProgramCache& programs) {
-  programs.Link(id, VertexSource, FragmentSource);
+  programs.Link(id, VertexSource, AveragingSource);
   offsetUniform = glGetUniformLocation(id, "offset");
   countUniform = glGetUniformLocation(id, "count");
 }
 
-void SampleResolver::Draw(GLuint samples, int width, int height, int left, int bottom) const {
+void SampleResolver::Average(GLuint samples, int width, int height, int left, int bottom, const PixelArea& area) const {
   glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, samples);
   GLint count = 0;
   glGetTexLevelParameteriv(GL_TEXTURE_2D_MULTISAMPLE, 0, GL_TEXTURE_SAMPLES, &count);
   glDisable(GL_BLEND);
-  glDisable(GL_SCISSOR_TEST);
+  if (area == PixelArea{0, 0, width, height}) {
+    glDisable(GL_SCISSOR_TEST);
+  } else {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left + area.left, bottom + area.bottom, area.width, area.height);
+  }
   glViewport(left, bottom, width, height);
   glUseProgram(id);
   glUniform2i(offsetUniform, left, bottom);
   glUniform1i(countUniform, std::max(1, count));
   glBindVertexArray(noVertices.Id());
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace Vusk

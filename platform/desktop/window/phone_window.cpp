@@ -84,20 +84,13 @@ void PhoneWindow::Present(const DrawList& frame) {
   if (Offscreen()) {
     return;  // Only a capture is ever seen there, and filling pixels in software would cost most of each frame.
   }
-  if (!target) {
+  if (!shown) {
     SDL_ShowWindow(window.Get());
   }
-  if (!target || target->Size() != frame.screenSize) {
-    target.emplace(renderer.Resolver(), static_cast<int>(frame.screenSize.x), static_cast<int>(frame.screenSize.y));
-  }
-  if (shown.Changed(frame)) {
-    renderer.Draw(frame, *target);
-    stale = true;
-  }
-  if (std::exchange(stale, false)) {
-    target->CopyToWindow(ScreenArea(), marginColor);
+  if (presenter.Show(frame, WindowPixels(), ScreenArea(), marginColor)) {
     SDL_GL_SwapWindow(window.Get());
   }
+  shown = true;
 }
 
 std::string PhoneWindow::RenderPng(const DrawList& frame, int width, int height) {

@@ -3,9 +3,9 @@
 
 #include <optional>
 
+#include "platform/desktop/graphics/frame_presenter.hpp"
 #include "platform/desktop/graphics/gl_window.hpp"
 #include "platform/desktop/graphics/renderer.hpp"
-#include "platform/desktop/window/frame_memory.hpp"
 #include "platform/services/display.hpp"
 
 namespace Vusk {
@@ -28,8 +28,8 @@ class PhoneWindow final : public Display {
   /// From the window's coordinates (y down, before any scaling for high DPI) to pixels of the screen.
   [[nodiscard]] Vec2 ToScreen(int x, int y) const;
   void OnResized() { resolution.reset(); }
-  /// The window system has lost what the window showed.
-  void OnExposed() { stale = true; }
+  /// The window system has lost what the window showed: the next frame is drawn whole.
+  void OnExposed() { presenter.Forget(); }
   void Raise() const;
   /// Whether this is SDL's window of no display, which only captures are ever taken of.
   [[nodiscard]] static bool Offscreen();
@@ -41,10 +41,9 @@ class PhoneWindow final : public Display {
   SdlSubsystem video;
   GlWindow window;
   Renderer renderer;
-  std::optional<RenderTarget> target;
-  FrameMemory shown;
+  FramePresenter presenter{renderer};
   std::optional<Vec2> resolution;
-  bool stale = true;
+  bool shown = false;
 };
 
 }  // namespace Vusk

@@ -1,0 +1,332 @@
+#include "platform/desktop/graphics/frame_damage.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <span>
+
+namespace Vusk {
+
+namespace {
+
+/// Past this many pieces changed, comparing the two frames costs more than it can save.
+constexpr int MostChanges = 512;
+/// Areas that cover more than this share of the target are drawn as one whole frame.
+constexpr double WholeShare = 2.0 / 3;
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
+  constexpr std::uint64_t Multiplier = 0x9E3779B97F4A7C15;
+  hash = (hash ^ word) * Multiplier;
+  return hash ^ (hash >> 32U);
+}
+
+std::uint64_t Mix(std::uint64_t hash, float first, float second) {
+  return Mix(hash, std::bit_cast<std::uint32_t>(first) | (std::uint64_t{std::bit_cast<std::uint32_t>(second)} << 32U));
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.IsEmpty()) {
+    return b;
+  }
+  if (b.IsEmpty()) {
+    return a;
+  }
+  return Rect::Between({std::min(a.x, b.x), std::min(a.y, b.y)},
+                       {std::max(a.Right(), b.Right()), std::max(a.Top(), b.Top())});
+}
+
+PixelArea Union(const PixelArea& a, const PixelArea& b) {
+  const int left = std::min(a.left, b.left);
+  const int bottom = std::min(a.bottom, b.bottom);
+  return {left, bottom, std::max(a.Right(), b.Right()) - left, std::max(a.Top(), b.Top()) - bottom};
+}
+
+bool Meet(const PixelArea& a, const PixelArea& b) {
+  return a.left <= b.Right() && b.left <= a.Right() && a.bottom <= b.Top() && b.bottom <= a.Top();
+}
+
+bool Finite(const Rect& rect) {
+  return std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.width) && std::isfinite(rect.height);
+}
+
+/// The pairs (i, j) of a shortest edit from `before` to `now`, with each matched i and j marked; false when more than
+/// `most` pieces would have to change.
+bool MatchInOrder(std::span<const std::uint64_t> before, std::span<const std::uint64_t> now, int most,
+                  std::vector<bool>& matchedBefore, std::vector<bool>& matchedNow, std::size_t offset) {
+  const int n = static_cast<int>(before.size());
+  const int m = static_cast<int>(now.size());
+  const int limit = std::min(most, n + m);
+  const int width = 2 * limit + 3;
+  std::vector<int> furthest(width, 0);
+  std::vector<std::vector<int>> trace;
+  const auto at = [limit](int diagonal) { return static_cast<std::size_t>(diagonal + limit + 1); };
+  int changes = -1;
+  for (int d = 0; d <= limit && changes < 0; ++d) {
+    for (int k = -d; k <= d; k += 2) {
+      int x = (k == -d || (k != d && furthest[at(k - 1)] < furthest[at(k + 1)])) ? furthest[at(k + 1)]
+                                                                                 : furthest[at(k - 1)] + 1;
+      int y = x - k;
+      while (x < n && y < m && before[x] == now[y]) {
+        ++x;
+        ++y;
+      }
+      furthest[at(k)] = x;
+      if (x >= n && y >= m) {
+        changes = d;
+        break;
+      }
+    }
+    trace.push_back(furthest);
+  }
+  if (changes < 0) {
+    return false;
+  }
+  const auto match = [&](int x, int y) {
+    matchedBefore[offset + x] = true;
+    matchedNow[offset + y] = true;
+  };
+  int x = n;
+  int y = m;
+  for (int d = changes; d > 0; --d) {
+    const std::vector<int>& last = trace[d - 1];
+    const int k = x - y;
+    const bool down = k == -d || (k != d && last[at(k - 1)] < last[at(k + 1)]);
+    const int fromK = down ? k + 1 : k - 1;
+    const int fromX = last[at(fromK)];
+    const int fromY = fromX - fromK;
+    const int snakeX = down ? fromX : fromX + 1;
+    while (x > snakeX) {
+      match(--x, --y);
+    }
+    x = fromX;
+    y = fromY;
+  }
+  while (x > 0 && y > 0) {
+    match(--x, --y);
+  }
+  return true;
+}
+
+}  // namespace
+
+PixelArea CoveringPixels(const Rect& screenRect, Vec2 scale, Vec2 targetPixels) {
+  // Clamped before it becomes a whole number, since the rectangle may be endless.
+  const auto whole = [](float pixels, float limit) { return static_cast<int>(std::clamp(pixels, 0.0F, limit)); };
+  const int left = whole(std::floor(screenRect.Left() * scale.x) - 1, targetPixels.x);
+  const int bottom = whole(std::floor(screenRect.Bottom() * scale.y) - 1, targetPixels.y);
+  const int right = std::max(left, whole(std::ceil(screenRect.Right() * scale.x) + 1, targetPixels.x));
+  const int top = std::max(bottom, whole(std::ceil(screenRect.Top() * scale.y) + 1, targetPixels.y));
+  return {left, bottom, right - left, top - bottom};
+}
+
+std::vector<PixelArea> MergeAreas(std::vector<PixelArea> areas, std::size_t most) {
+  std::erase_if(areas, [](const PixelArea& area) { return area.width <= 0 || area.height <= 0; });
+  const auto join = [&areas](std::size_t i, std::size_t j) {
+    areas[i] = Union(areas[i], areas[j]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+  };
+  // A joined pair may come to meet a third, so meeting areas are looked for again after every join.
+  for (;;) {
+    bool joined = false;
+    for (std::size_t i = 0; i < areas.size() && !joined; ++i) {
+      for (std::size_t j = i + 1; j < areas.size() && !joined; ++j) {
+        if (Meet(areas[i], areas[j])) {
+          join(i, j);
+          joined = true;
+        }
+      }
+    }
+    if (joined) {
+      continue;
+    }
+    if (areas.size() <= std::max<std::size_t>(most, 1)) {
+      return areas;
+    }
+    std::size_t bestI = 0;
+    std::size_t bestJ = 1;
+    long long leastWaste = -1;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      for (std::size_t j = i + 1; j < areas.size(); ++j) {
+        const long long waste = Union(areas[i], areas[j]).Pixels() - areas[i].Pixels() - areas[j].Pixels();
+        if (leastWaste < 0 || waste < leastWaste) {
+          leastWaste = waste;
+          bestI = i;
+          bestJ = j;
+        }
+      }
+    }
+    join(bestI, bestJ);
+  }
+}
+
+bool FrameDamage::Split(const DrawList& frame, std::vector<Fragment>& out, std::vector<Rect>& batchBounds) const {
+  out.clear();
+  batchBounds.assign(frame.batches.size(), Rect{});
+  std::uint32_t next = 0;
+  for (const DrawPiece& piece : frame.pieces) {
+    if (piece.firstIndex != next) {
+      return false;
+    }
+    next += piece.indexCount;
+  }
+  if (next != frame.indices.size()) {
+    return false;
+  }
+  next = 0;
+  for (const DrawBatch& batch : frame.batches) {
+    if (batch.firstIndex != next) {
+      return false;
+    }
+    next += batch.indexCount;
+  }
+  if (next != frame.indices.size()) {
+    return false;
+  }
+  std::size_t batchAt = 0;
+  for (const DrawPiece& piece : frame.pieces) {
+    std::uint32_t index = piece.firstIndex;
+    const std::uint32_t end = piece.firstIndex + piece.indexCount;
+    while (index < end) {
+      while (frame.batches[batchAt].firstIndex + frame.batches[batchAt].indexCount <= index) {
+        ++batchAt;
+      }
+      const DrawBatch& batch = frame.batches[batchAt];
+      const std::uint32_t stop = std::min(end, batch.firstIndex + batch.indexCount);
+      Fragment fragment{.batch = static_cast<std::uint32_t>(batchAt),
+                        .firstIndex = index,
+                        .indexCount = stop - index,
+                        .textureVersion = batch.texture ? batch.texture->Version() : 0};
+      std::uint64_t hash = Mix(Mix(0, reinterpret_cast<std::uintptr_t>(batch.texture.get())), fragment.textureVersion);
+      hash = Mix(Mix(hash, batch.clip.x, batch.clip.y), batch.clip.width, batch.clip.height);
+      Vec2 low{INFINITY, INFINITY};
+      Vec2 high{-INFINITY, -INFINITY};
+      for (; index < stop; ++index) {
+        const std::uint32_t vertexAt = frame.indices[index];
+        if (vertexAt >= frame.vertices.size()) {
+          return false;
+        }
+        const DrawVertex& vertex = frame.vertices[vertexAt];
+        hash = Mix(Mix(hash, vertex.position.x, vertex.position.y), vertex.uv.x, vertex.uv.y);
+        hash = Mix(Mix(hash, vertex.color.r, vertex.color.g), vertex.color.b, vertex.color.a);
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+      }
+      fragment.hash = hash;
+      fragment.bounds = Rect::Between(low, high).Intersection(batch.clip);
+      if (!fragment.bounds.IsEmpty() && !Finite(fragment.bounds)) {
+        return false;
+      }
+      batchBounds[batchAt] = Union(batchBounds[batchAt], fragment.bounds);
+      out.push_back(fragment);
+    }
+  }
+  return true;
+}
+
+bool FrameDamage::Same(const Fragment& before, const DrawList& frame, const Fragment& now) const {
+  const DrawBatch& oldBatch = previous.batches[before.batch];
+  const DrawBatch& newBatch = frame.batches[now.batch];
+  if (oldBatch.texture != newBatch.texture || before.textureVersion != now.textureVersion ||
+      oldBatch.clip != newBatch.clip || before.indexCount != now.indexCount) {
+    return false;
+  }
+  for (std::uint32_t at = 0; at < now.indexCount; ++at) {
+    if (previous.vertices[previous.indices[before.firstIndex + at]] !=
+        frame.vertices[frame.indices[now.firstIndex + at]]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool FrameDamage::Unmatched(const DrawList& frame, const std::vector<Fragment>& now, std::vector<Rect>& changed) const {
+  // Most frames differ in a few pieces in the middle: what is the same at both ends needs no search.
+  std::size_t head = 0;
+  while (head < fragments.size() && head < now.size() && fragments[head].hash == now[head].hash) {
+    ++head;
+  }
+  std::size_t tail = 0;
+  while (tail < fragments.size() - head && tail < now.size() - head &&
+         fragments[fragments.size() - 1 - tail].hash == now[now.size() - 1 - tail].hash) {
+    ++tail;
+  }
+  std::vector<bool> matchedBefore(fragments.size(), false);
+  std::vector<bool> matchedNow(now.size(), false);
+  std::fill_n(matchedBefore.begin(), head, true);
+  std::fill_n(matchedNow.begin(), head, true);
+  std::fill_n(matchedBefore.end() - static_cast<std::ptrdiff_t>(tail), tail, true);
+  std::fill_n(matchedNow.end() - static_cast<std::ptrdiff_t>(tail), tail, true);
+  std::vector<std::uint64_t> middleBefore;
+  std::vector<std::uint64_t> middleNow;
+  for (std::size_t at = head; at < fragments.size() - tail; ++at) {
+    middleBefore.push_back(fragments[at].hash);
+  }
+  for (std::size_t at = head; at < now.size() - tail; ++at) {
+    middleNow.push_back(now[at].hash);
+  }
+  if (!MatchInOrder(middleBefore, middleNow, MostChanges, matchedBefore, matchedNow, head)) {
+    return false;
+  }
+  // Equal hashes matched in order; only equal contents count as unchanged.
+  std::size_t j = 0;
+  for (std::size_t i = 0; i < fragments.size(); ++i) {
+    if (!matchedBefore[i]) {
+      changed.push_back(fragments[i].bounds);
+      continue;
+    }
+    while (!matchedNow[j]) {
+      changed.push_back(now[j++].bounds);
+    }
+    if (!Same(fragments[i], frame, now[j])) {
+      changed.push_back(fragments[i].bounds);
+      changed.push_back(now[j].bounds);
+    }
+    ++j;
+  }
+  for (; j < now.size(); ++j) {
+    changed.push_back(now[j].bounds);
+  }
+  return true;
+}
+
+Damage FrameDamage::Update(const DrawList& frame, Vec2 targetPixels) {
+  Damage damage;
+  const PixelArea everything{0, 0, static_cast<int>(targetPixels.x), static_cast<int>(targetPixels.y)};
+  std::vector<Fragment> now;
+  const bool readable = Split(frame, now, damage.batchBounds);
+  if (!readable) {
+    damage.batchBounds.assign(frame.batches.size(), Rect::Between({}, frame.screenSize));
+  }
+  std::vector<Rect> changed;
+  const bool comparable =
+      readable && remembered && previousTarget == targetPixels && previous.screenSize == frame.screenSize;
+  if (!comparable || !Unmatched(frame, now, changed)) {
+    changed.assign({Rect::Between({}, frame.screenSize)});
+  }
+  const Vec2 scale = frame.screenSize.x > 0 && frame.screenSize.y > 0
+                         ? Vec2(targetPixels.x / frame.screenSize.x, targetPixels.y / frame.screenSize.y)
+                         : Vec2(1, 1);
+  std::vector<PixelArea> areas;
+  for (const Rect& rect : changed) {
+    if (!rect.IsEmpty()) {
+      areas.push_back(CoveringPixels(rect, scale, targetPixels));
+    }
+  }
+  damage.areas = MergeAreas(std::move(areas), MostAreas);
+  long long pixels = 0;
+  for (const PixelArea& area : damage.areas) {
+    pixels += area.Pixels();
+  }
+  if (pixels >= static_cast<long long>(WholeShare * static_cast<double>(everything.Pixels())) && pixels > 0) {
+    damage.areas = {everything};
+  }
+  damage.whole = damage.areas.size() == 1 && damage.areas.front() == everything;
+
+  previous = frame;
+  fragments = readable ? std::move(now) : std::vector<Fragment>{};
+  previousTarget = targetPixels;
+  remembered = readable;
+  return damage;
+}
+
+}  // namespace Vusk

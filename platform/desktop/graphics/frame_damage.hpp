@@ -1,0 +1,67 @@
+// Where a frame differs from the one drawn before it, so that only those pixels are drawn again. A pixel keeps its
+// value when the pieces that cover it are the same, in the same order, in both frames: the pieces that are not matched
+// between the two (changed, added, removed or reordered ones) are where the frame has changed, in both places.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/desktop/graphics/pixel_area.hpp"
+#include "platform/scene/draw_list.hpp"
+
+namespace Vusk {
+
+/// What to draw again of a frame.
+struct Damage {
+  /// None when the frame looks as the last did. No two overlap or touch: at least a pixel lies between them.
+  std::vector<PixelArea> areas;
+  /// The part of the screen (in its units) that each batch of the frame can touch; a batch outside an area is skipped.
+  std::vector<Rect> batchBounds;
+  /// The areas cover the whole target.
+  bool whole = false;
+};
+
+class FrameDamage {
+ public:
+  /// Compares the frame with the one before it and remembers it. The areas are in pixels of a target of that size,
+  /// over which the frame's screen is stretched.
+  Damage Update(const DrawList& frame, Vec2 targetPixels);
+  /// The next frame is drawn whole, as when the picture it would be drawn over has been lost.
+  void Forget() { remembered = false; }
+
+  /// Beyond this many areas, neighbours are drawn as one.
+  static constexpr std::size_t MostAreas = 8;
+
+ private:
+  /// The part of one piece that lies in one batch.
+  struct Fragment {
+    std::uint64_t hash = 0;
+    Rect bounds;  ///< Screen units, within its clip; empty when it shows nothing.
+    std::uint32_t batch = 0;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    std::uint64_t textureVersion = 0;
+  };
+
+  /// False when the list is not as a painter makes it (pieces and batches in order, every index once and in range).
+  bool Split(const DrawList& frame, std::vector<Fragment>& out, std::vector<Rect>& batchBounds) const;
+  [[nodiscard]] bool Same(const Fragment& before, const DrawList& frame, const Fragment& now) const;
+  /// The bounds of the fragments of each frame that have no equal in the other, in order; false when too many have
+  /// changed to be worth the search.
+  bool Unmatched(const DrawList& frame, const std::vector<Fragment>& now, std::vector<Rect>& changed) const;
+
+  DrawList previous;
+  std::vector<Fragment> fragments;
+  Vec2 previousTarget;
+  bool remembered = false;
+};
+
+/// The smallest pixels that hold everything drawn inside the rectangle, with a pixel to spare for rounding, within
+/// the target.
+PixelArea CoveringPixels(const Rect& screenRect, Vec2 scale, Vec2 targetPixels);
+
+/// Joins areas that overlap or touch, and the pairs that waste the fewest pixels joined, until at most `most` remain
+/// and no two overlap or touch.
+std::vector<PixelArea> MergeAreas(std::vector<PixelArea> areas, std::size_t most);
+
+}  // namespace Vusk

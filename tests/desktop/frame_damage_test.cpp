@@ -1,0 +1,104 @@
+#include "platform/desktop/graphics/frame_damage.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Vusk::Testing {
+namespace {
+
+constexpr Vec2 Screen{100, 200};
+
+/// A frame of coloured rectangles, one piece each, drawn in order.
+class Frame {
+ public:
+  Frame& Add(const Rect& rect, Color color = Color::White, const TexturePtr& texture = nullptr) {
+    if (list.batches.empty() || list.batches.back().texture != texture) {
+      list.batches.push_back({texture, Rect::Between({}, Screen), static_cast<std::uint32_t>(list.indices.size())});
+    }
+    const auto first = static_cast<std::uint32_t>(list.vertices.size());
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+      list.vertices.push_back({rect.Min() + rect.Size() * corner, corner, color});
+    }
+    list.pieces.push_back({static_cast<std::uint32_t>(list.indices.size()), 6});
+    list.indices.insert(list.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    list.batches.back().indexCount += 6;
+    return *this;
+  }
+
+  DrawList list{.screenSize = Screen};
+};
+
+const PixelArea Everything{0, 0, 100, 200};
+
+TEST(FrameDamage, DrawsTheFirstFrameWholeAndAStillOneNotAtAll) {
+  FrameDamage damage;
+  const Frame frame = Frame().Add({10, 10, 20, 20}).Add({50, 50, 20, 20});
+  const Damage first = damage.Update(frame.list, Screen);
+  EXPECT_TRUE(first.whole);
+  EXPECT_EQ(first.areas, std::vector{Everything});
+  EXPECT_TRUE(damage.Update(frame.list, Screen).areas.empty());
+  damage.Forget();
+  EXPECT_TRUE(damage.Update(frame.list, Screen).whole);
+  EXPECT_TRUE(damage.Update(frame.list, {200, 400}).whole) << "a target of another size";
+}
+
+TEST(FrameDamage, CoversWhatChangedWhereItWasAndWhereItIs) {
+  const struct {
+    const char* what;
+    Frame after;
+    std::vector<PixelArea> areas;
+  } cases[] = {
+      {"a colour", Frame().Add({10, 10, 20, 20}).Add({50, 50, 20, 20}, Color::Black), {{49, 49, 22, 22}}},
+      {"a move", Frame().Add({10, 10, 20, 20}).Add({50, 60.5F, 20, 20}), {{49, 49, 22, 33}}},
+      {"a move away", Frame().Add({10, 10, 20, 20}).Add({50, 80.5F, 20, 20}), {{49, 49, 22, 22}, {49, 79, 22, 23}}},
+      {"one added", Frame().Add({10, 10, 20, 20}).Add({50, 50, 20, 20}).Add({0, 150, 5, 5}), {{0, 149, 6, 7}}},
+      {"one removed", Frame().Add({50, 50, 20, 20}), {{9, 9, 22, 22}}},
+      {"two that overlap, turned round", Frame().Add({50, 50, 20, 20}).Add({10, 10, 20, 20}), {{9, 9, 22, 22}}},
+  };
+  for (const auto& [what, after, areas] : cases) {
+    FrameDamage damage;
+    (void)damage.Update(Frame().Add({10, 10, 20, 20}).Add({50, 50, 20, 20}).list, Screen);
+    const Damage changed = damage.Update(after.list, Screen);
+    EXPECT_FALSE(changed.whole) << what;
+    EXPECT_EQ(changed.areas, areas) << what;
+  }
+}
+
+TEST(FrameDamage, SeesAnEditedTextureAndAListItCannotRead) {
+  const auto glyphs = std::make_shared<Texture>("Glyphs", 1, 1, PixelFormat::Coverage, std::vector<std::uint8_t>{0});
+  FrameDamage damage;
+  const Frame frame = Frame().Add({10, 10, 20, 20}).Add({50, 50, 20, 20}, Color::White, glyphs);
+  (void)damage.Update(frame.list, Screen);
+  glyphs->Edit()[0] = 255;
+  EXPECT_EQ(damage.Update(frame.list, Screen).areas, (std::vector<PixelArea>{{49, 49, 22, 22}}));
+
+  DrawList unread = frame.list;
+  unread.pieces.pop_back();
+  EXPECT_TRUE(damage.Update(unread, Screen).whole);
+  unread = frame.list;
+  unread.indices.back() = 99;
+  EXPECT_TRUE(damage.Update(frame.list, Screen).whole) << "after a list that could not be read";
+  EXPECT_TRUE(damage.Update(unread, Screen).whole);
+}
+
+TEST(FrameDamage, DrawsMuchChangeWhole) {
+  FrameDamage damage;
+  (void)damage.Update(Frame().Add({0, 0, 100, 200}, Color::Black).list, Screen);
+  EXPECT_TRUE(damage.Update(Frame().Add({0, 0, 100, 200}).list, Screen).whole);
+  Frame many;
+  for (int at = 0; at < 600; ++at) {
+    many.Add({static_cast<float>(at % 10) * 10, static_cast<float>(at / 10), 1, 1});
+  }
+  (void)damage.Update(many.list, Screen);
+  EXPECT_TRUE(damage.Update(Frame().list, Screen).whole) << "more pieces changed than are worth comparing";
+}
+
+TEST(FrameDamage, MergesAreasThatMeetAndTheClosestBeyondTheLimit) {
+  EXPECT_EQ(MergeAreas({{0, 0, 10, 10}, {10, 0, 10, 10}, {50, 50, 1, 1}}, 8),
+            (std::vector<PixelArea>{{0, 0, 20, 10}, {50, 50, 1, 1}}));
+  EXPECT_EQ(MergeAreas({{0, 0, 10, 10}, {12, 0, 10, 10}, {90, 90, 10, 10}}, 2),
+            (std::vector<PixelArea>{{0, 0, 22, 10}, {90, 90, 10, 10}}));
+  EXPECT_EQ(CoveringPixels({0.5F, 0.5F, 1, 1}, {2, 2}, {4, 4}), (PixelArea{0, 0, 4, 4}));
+}
+
+}  // namespace
+}  // namespace Vusk::Testing

@@ -1,0 +1,224 @@
+// The game's moving screens, drawn frame by frame into a window as the game draws them, only where they changed, and
+// drawn whole by the same renderer: each frame must come out byte for byte the same both ways.
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+#include "app/play/solo_hints.hpp"
+#include "cups/cup/cup_screen.hpp"
+#include "cups/cup/cup_state.hpp"
+#include "platform/desktop/graphics/frame_presenter.hpp"
+#include "platform/desktop/graphics/gl_window.hpp"
+#include "platform/desktop/graphics/png.hpp"
+#include "platform/desktop/window/phone_fit.hpp"
+#include "tests/game_rig/online_game_test.hpp"
+#include "tests/server_rig/cup_hall.hpp"
+
+namespace Vusk::Testing {
+namespace {
+
+constexpr Color Margin{0.2F, 0.3F, 0.4F};
+
+/// An off-screen window of its own size, where the frames are shown, read back and compared.
+class TwoWays {
+ public:
+  explicit TwoWays(Vec2 windowPixels) : pixels(windowPixels) {}
+
+  /// Shows the frame through the presenter that keeps its picture, and through one that is told before each frame
+  /// that the window has lost what it showed, so that it draws the frame whole.
+  void Compare(const DrawList& frame) {
+    const Rect area = FitInside(pixels, frame.screenSize);
+    ++frames;
+    const bool shown = kept.Show(frame, pixels, area, Margin);
+    const Damage damage = probe.Update(frame, frame.screenSize);
+    if (damage.areas.empty()) {
+      ++still;
+    } else if (!damage.whole) {
+      ++partial;
+    }
+    if (!shown) {
+      return;  // What the window holds is then the last frame's, which was compared.
+    }
+    ++drawn;
+    const std::vector<std::uint8_t> drawnInPart = Read();
+    whole.Forget();
+    whole.Show(frame, pixels, area, Margin);
+    if (Read() != drawnInPart && differing++ == 0) {
+      ADD_FAILURE() << "frame " << frames << " differs from the same frame drawn whole";
+    }
+  }
+
+  /// As after the window was covered and shown again.
+  void Expose() { kept.Forget(); }
+
+  int frames = 0;
+  /// Frames that the presenter drew only in part, and those it did not draw at all.
+  int partial = 0;
+  int still = 0;
+  /// Frames that the presenter drew into the window.
+  int drawn = 0;
+  int differing = 0;
+
+ private:
+  [[nodiscard]] std::vector<std::uint8_t> Read() const {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(pixels.x * pixels.y) * RgbaBytes);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, static_cast<GLsizei>(pixels.x), static_cast<GLsizei>(pixels.y), GL_RGBA, GL_UNSIGNED_BYTE,
+                 bytes.data());
+    return bytes;
+  }
+
+  static SdlSubsystem OffscreenVideo() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    return {SDL_INIT_VIDEO, "Drawing off screen is not available"};
+  }
+
+  Vec2 pixels;
+  SdlSubsystem video = OffscreenVideo();
+  GlWindow window{"", static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
+  Renderer renderer{ProgramCache()};
+  FramePresenter kept{renderer};
+  FramePresenter whole{renderer};
+  /// Tells which frames change only in part.
+  FrameDamage probe;
+};
+
+class Redraw : public OnlineGameTest {
+ protected:
+  /// Every frame that the game presents from now on is compared.
+  void Watch(GamePhone& phone, Vec2 windowPixels) {
+    ways.emplace(windowPixels);
+    phone.display.visible = true;
+    phone.display.presented = [this](const DrawList& frame) { ways->Compare(frame); };
+  }
+
+  void TearDown() override {
+    anna.display.presented = nullptr;
+    if (ways) {
+      EXPECT_EQ(ways->differing, 0) << "of " << ways->frames << " frames";
+    } else {
+      ADD_FAILURE() << "No frame was watched";
+    }
+    OnlineGameTest::TearDown();
+  }
+
+  std::optional<TwoWays> ways;
+};
+
+/// Coloured rectangles, one piece each, in order, each within its own clip.
+DrawList Rectangles(const std::vector<std::tuple<Rect, Color, Rect>>& rectangles) {
+  DrawList list{.screenSize = {64, 64}};
+  for (const auto& [rect, color, clip] : rectangles) {
+    const auto first = static_cast<std::uint32_t>(list.vertices.size());
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+      list.vertices.push_back({rect.Min() + rect.Size() * corner, corner, color});
+    }
+    const auto index = static_cast<std::uint32_t>(list.indices.size());
+    list.batches.push_back({nullptr, clip, index, 6});
+    list.pieces.push_back({index, 6});
+    list.indices.insert(list.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  return list;
+}
+
+TEST_F(Redraw, AClipThatBeginsRightBesideAChangeIsDrawnAsInAWholeFrame) {
+  // The change covers columns and rows 19 to 30 with its pixel to spare; one clip begins at column 31 and another at
+  // row 31, and multisampled drawing may spill from each into the change.
+  const Rect everything{0, 0, 64, 64};
+  const Rect clip{31, 0, 20, 64};
+  ways.emplace(Vec2(64, 64));
+  for (const Color changing : {Color::White, Color{1, 0, 0}, Color{0, 0, 1}}) {
+    ways->Compare(Rectangles({{{0, 0, 64, 64}, Color::Black, everything},
+                              {{20, 20, 10, 10}, changing, everything},
+                              {{25, 10, 30, 40}, Color{0, 1, 0, 0.5F}, clip},
+                              {{0, 25, 64, 20}, Color{1, 1, 0, 0.5F}, {0, 31, 64, 33}}}));
+  }
+  EXPECT_EQ(ways->partial, 2);
+}
+
+TEST_F(Redraw, TheBreathingHomeScreenInAWindowThatIsResizedAndCovered) {
+  anna.Launch();
+  Watch(anna, {360, 800});
+  world.Run(2.5);  // The next daily puzzle's countdown changes twice.
+  EXPECT_GE(ways->partial, ways->frames * 9 / 10) << "the home screen should only breathe";
+  ways->Expose();
+  world.Run(0.5);
+  anna.Resize(300, 640);  // With margins beside it in this window.
+  world.Run(0.5);
+  anna.Resize(720, 1000);  // Larger than the window, and so shrunk on its way.
+  world.Run(0.5);
+}
+
+TEST_F(Redraw, ABoardAtRestIsNotDrawnAgain) {
+  anna.Launch().progress.Data().reducedMotion = true;
+  anna.OpenLevel(20);
+  Watch(anna, {360, 800});
+  world.Run(1);
+  EXPECT_EQ(ways->drawn, 1);
+  EXPECT_EQ(ways->still, ways->frames - 1);
+}
+
+TEST_F(Redraw, ABoardWithTheHintPulseAndAMove) {
+  anna.Launch().progress.Data().economy.wallet.hints = 3;
+  anna.OpenLevel(20);
+  Watch(anna, {360, 800});
+  anna.App().Hints().UseHintConfirmed();
+  anna.WaitFor("the hint", [&] { return static_cast<bool>(anna.Find("HintArrow")); });
+  world.Run(1.5);
+  anna.MakeMove();
+  world.Run(0.5);
+  EXPECT_GT(ways->partial, 0);
+}
+
+TEST_F(Redraw, ASheetSlidingInAndOut) {
+  anna.Launch();
+  Watch(anna, {360, 800});
+  anna.Press("IconButton Settings");
+  world.Run(1);
+  anna.Back();
+  world.Run(1);
+  EXPECT_GT(ways->partial, 0);
+}
+
+TEST_F(Redraw, TheVictoryFireworks) {
+  anna.Launch();
+  anna.OpenLevel(3);
+  Watch(anna, {360, 800});
+  anna.SolveBoard();
+  world.Run(4);
+  EXPECT_GT(ways->partial, 0);
+}
+
+TEST_F(Redraw, ACupRoundReplayed) {
+  using namespace Networking;
+  CupHall hall{server};
+  const TestPlayer player = hall.Enter("anna", 600);
+  const TestPlayer rival = hall.EnterRivals(15).back();
+  const auto skipTo = [&](std::int64_t time) {
+    world.clock.Advance(static_cast<double>(time - world.clock.UtcMillis()) / 1000);
+  };
+  const auto revealing = [&] { return UI::InResolution(*anna.App().Cup().State().MyCupMatch()); };
+  anna.Launch();
+  anna.SignIn(player.username, ServerRig::Password);
+  anna.App().Cup().OpenLighthouseCup();
+  skipTo(hall.View(player).registrationEndsAt);
+  skipTo(hall.View(player).stageStartsAt);
+  anna.WaitForText("Подготовь приказ");
+  Watch(anna, {360, 800});
+  // Both gather energy in the first round, and in the second a strike breaks through a shield: every effect.
+  for (int round = 0; round < 2; ++round) {
+    const CupMatch match = hall.Match(player);
+    if (match.round % 2 == 0) {
+      hall.Order(player, CupOrderType::Strike, 2);
+      hall.Order(rival, CupOrderType::Shield);
+    }
+    skipTo(match.roundEndsAt - 200);
+    anna.WaitFor("the reveal", revealing);
+    anna.WaitFor("the end of the reveal", [&] { return !revealing(); });
+  }
+  EXPECT_GT(ways->partial, 0);
+}
+
+}  // namespace
+}  // namespace Vusk::Testing
