@@ -204,6 +204,7 @@ TEST(Motion, ControlsKeepTheirPlaceWithinTheirTolerance) {
     EXPECT_TRUE(rule({10, 20}, {10, 20 - 0.99F * tolerance})) << tolerance;
     EXPECT_FALSE(rule({10, 20}, {10 + 0.71F * tolerance, 20 + 0.71F * tolerance})) << tolerance;
     EXPECT_FALSE(rule({10, 20}, {10, 20 + 1.01F * tolerance})) << tolerance;
+    EXPECT_FALSE(rule({0, 0}, {tolerance, 0})) << tolerance;  // exactly the tolerance away
   }
 }
 
