@@ -102,31 +102,34 @@ TEST_F(PracticeRaceTest, TheBotIsChargedOnlyForTapsThatMoveSomething) {
   EXPECT_EQ(bot.Progress().totalMoves, pars);
 }
 
-/// A field of par 1, solved by tapping chip 0 on a 5 × 5 board with no ice.
-Core::Level FieldOfOneTap(std::vector<Core::Chip> chips, std::vector<Core::Point> goals,
-                          std::vector<Core::Point> walls = {}) {
+/// A field on a 5 × 5 board with no ice, whose par is the length of its solution.
+Core::Level SmallField(std::vector<Core::Chip> chips, std::vector<Core::Point> goals, std::vector<Core::Point> walls,
+                       std::vector<int> solution) {
   return {.size = 5,
-          .par = 1,
+          .par = static_cast<int>(solution.size()),
           .chips = std::move(chips),
           .goals = std::move(goals),
           .walls = std::move(walls),
-          .solution = {0}};
+          .solution = std::move(solution)};
 }
 
 TEST(RaceBot, WastesExactlyAWrongTapAndARestartOnEachMistakeField) {
   // Chip 0 unchains chip 2, and so does chip 1: no mistake. Chip 2 itself, still chained, pushes only against the
   // edges. Chip 3 pushes chip 0 off its goal: the one wrong tap, though the last that the bot looks at.
-  const Core::Level picky =
-      FieldOfOneTap({{{2, 0}, 0}, {{0, 2}, 1}, {{2, 2}, 2, "push", 1}, {{4, 0}, 3}}, {{2, 0}, {0, 2}, {2, 2}, {4, 0}});
-  // Chip 1 could only push chip 0 into the wall: there is no wrong tap, and the mistake is a restart alone.
-  const Core::Level blocked = FieldOfOneTap({{{2, 2}, 0}, {{2, 3}, 1}}, {{2, 2}, {2, 4}}, {{2, 1}});
+  const Core::Level picky = SmallField({{{2, 0}, 0}, {{0, 2}, 1}, {{2, 2}, 2, "push", 1}, {{4, 0}, 3}},
+                                       {{2, 0}, {0, 2}, {2, 2}, {4, 0}}, {}, {0});
+  // Chip 0 pushes chip 1 home in two taps, and chip 1 could only push chip 0 into the wall. The one tap that moves a
+  // chip without solving the field is the solution's own first: there is no wrong tap, and the mistake is a restart
+  // alone.
+  const Core::Level blocked = SmallField({{{2, 1}, 0}, {{2, 2}, 1}}, {{2, 1}, {2, 4}}, {{2, 0}}, {0, 0});
   const auto after = [](const Core::Level& field, int chip) {
     return PuzzleEngine::Step(field, PuzzleEngine::Initial(field), chip);
   };
   ASSERT_TRUE(PuzzleEngine::IsWon(picky, after(picky, 0).state) && PuzzleEngine::IsWon(picky, after(picky, 1).state));
   ASSERT_FALSE(after(picky, 2).changed);
   ASSERT_TRUE(after(picky, 3).changed && !PuzzleEngine::IsWon(picky, after(picky, 3).state));
-  ASSERT_TRUE(PuzzleEngine::IsWon(blocked, after(blocked, 0).state) && !after(blocked, 1).changed);
+  ASSERT_TRUE(after(blocked, 0).changed && !PuzzleEngine::IsWon(blocked, after(blocked, 0).state));
+  ASSERT_FALSE(after(blocked, 1).changed);
 
   std::vector<Core::Level> fields;
   for (int field = 0; field < UI::RaceFields; ++field) {
@@ -145,7 +148,7 @@ TEST(RaceBot, WastesExactlyAWrongTapAndARestartOnEachMistakeField) {
       }
       ASSERT_EQ(bot.Progress().completed, field + 1) << static_cast<int>(strength) << " field " << field;
       const int planned = Contains(mistakeFields, field) ? (field % 2 == 0 ? 2 : 1) : 0;
-      EXPECT_EQ(bot.Progress().totalMoves - movesBefore, 1 + planned)
+      EXPECT_EQ(bot.Progress().totalMoves - movesBefore, fields[field].par + planned)
           << static_cast<int>(strength) << " field " << field;
     }
   }

@@ -1,3 +1,6 @@
+#include <span>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/scene/scene.hpp"
@@ -70,10 +73,11 @@ TEST(Colours, LuminanceAndContrastFollowTheWebsRule) {
     Color color;
     double luminance;
   } luminances[] = {
-      {Color::White, 1},       {Grey(1, 0), 1},
-      {Color::Black, 0},       {{1, 0, 0}, 0.2126},
-      {{0, 1, 0}, 0.7152},     {{0, 0, 1}, 0.0722},
-      {Grey(0.5), 0.21404114}, {Grey(0.04045F), 0.04045 / 12.92},  // where the curve meets the straight part
+      {Color::White, 1},           {Grey(1, 0), 1},
+      {Color::Black, 0},           {{1, 0, 0}, 0.2126},
+      {{0, 1, 0}, 0.7152},         {{0, 0, 1}, 0.0722},
+      {Grey(0.5), 0.21404114},     {Grey(0.04045F), 0.04045 / 12.92},  // where the curve meets the straight part
+      {Grey(0.03F), 0.03 / 12.92}, {Grey(0.05F), 0.00393594},          // either side of that knee
   };
   for (const auto& [color, luminance] : luminances) {
     EXPECT_NEAR(Luminance(color), luminance, 1e-6) << color.r << ", " << color.g << ", " << color.b;
@@ -94,6 +98,24 @@ TEST(Colours, AHintArrowIsWhiteOnABackingOfContrastSeven) {
   };
   for (const auto& [arrow, backing, standsOut] : cases) {
     EXPECT_EQ(HintArrowStandsOut(arrow, backing), standsOut) << arrow.r << ", " << arrow.g << " on " << backing.r;
+  }
+}
+
+TEST(Colours, TheStylePickerShowsMoreThanSevenColoursToTheEightBit) {
+  const std::vector<Color> eight = {Grey(0),    Grey(0.1F), Grey(0.2F), Grey(0.3F),
+                                    Grey(0.4F), Grey(0.5F), Grey(0.6F), Grey(0.7F)};
+  EXPECT_TRUE(ShowsVariedColours(eight));
+  EXPECT_FALSE(ShowsVariedColours(std::span(eight).first(7)));
+  // A colour apart from another by less than half a step of 255, or only beyond 0 or 1, is no new colour.
+  const std::vector<Color> seven(eight.begin(), eight.end() - 1);
+  const struct {
+    Color added;
+    bool varied;
+  } cases[] = {{Grey(0.6015F), false}, {Grey(0.6F, 1.2F), false}, {Grey(0.6F, 0.5F), true}};
+  for (const auto& [added, varied] : cases) {
+    std::vector<Color> colours = seven;
+    colours.push_back(added);
+    EXPECT_EQ(ShowsVariedColours(colours), varied) << added.r << ", " << added.a;
   }
 }
 
@@ -144,9 +166,14 @@ TEST(Motion, APulsingChipIsScaledByMoreThanATenThousandth) {
 }
 
 TEST(Motion, AChipAtRestHasItsFullScale) {
+  // A squared distance from full scale below 1e-10: up to a hundred-thousandth on one axis.
   EXPECT_TRUE(RestsAt({1, 1}));
   EXPECT_TRUE(RestsAt({1.000009F, 1}));
-  EXPECT_FALSE(RestsAt({1, 1.00002F}));
+  EXPECT_TRUE(RestsAt({1, 0.999991F}));
+  EXPECT_TRUE(RestsAt({1.000007F, 1.000007F}));
+  EXPECT_FALSE(RestsAt({1.000011F, 1}));
+  EXPECT_FALSE(RestsAt({1, 0.999989F}));
+  EXPECT_FALSE(RestsAt({1.0000075F, 0.9999925F}));
 }
 
 TEST(Motion, AStillGraphicTurnsByLessThanASixthOfADegree) {
@@ -177,6 +204,7 @@ TEST(Motion, ControlsKeepTheirPlaceWithinTheirTolerance) {
     EXPECT_TRUE(rule({10, 20}, {10, 20 - 0.99F * tolerance})) << tolerance;
     EXPECT_FALSE(rule({10, 20}, {10 + 0.71F * tolerance, 20 + 0.71F * tolerance})) << tolerance;
     EXPECT_FALSE(rule({10, 20}, {10, 20 + 1.01F * tolerance})) << tolerance;
+    EXPECT_FALSE(rule({0, 0}, {tolerance, 0})) << tolerance;  // exactly the tolerance away
   }
 }
 
@@ -195,11 +223,13 @@ TEST(Podium, ArtworkKeepsItsAspectAndFillsItsRow) {
   EXPECT_TRUE(KeepsAspect(2.491F, 2.5F));
   EXPECT_FALSE(KeepsAspect(2.511F, 2.5F));
   EXPECT_FALSE(KeepsAspect(2.489F, 2.5F));
+  EXPECT_FALSE(KeepsAspect(0.01F, 0));  // a difference of exactly the bound
 
   EXPECT_TRUE(FillsRow(80.29F, 80));
   EXPECT_TRUE(FillsRow(79.71F, 80));
   EXPECT_FALSE(FillsRow(80.31F, 80));
   EXPECT_FALSE(FillsRow(79.69F, 80));
+  EXPECT_FALSE(FillsRow(0.3F, 0));
 }
 
 TEST(Workshop, ACaptionIsTenToTwelveAndOverflowsByATenthAtMost) {
@@ -218,6 +248,8 @@ TEST(Workshop, ACaptionIsTenToTwelveAndOverflowsByATenthAtMost) {
   for (const auto& [preferred, fits] : captions) {
     EXPECT_EQ(CaptionFits(preferred, room), fits) << preferred.x << " × " << preferred.y;
   }
+  // An overflow of exactly a tenth still fits.
+  EXPECT_TRUE(CaptionFits({0.1F, 0.1F}, {0, 0}));
 }
 
 TEST(Board, AnImpulseMarkIsWiderThanTenUnits) {

@@ -1,5 +1,9 @@
 #include "ui/toolkit.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/scene/scene.hpp"
@@ -260,54 +264,61 @@ TEST_F(Toolkit, NoTwoShapesLookAlikeAsSmallIcons) {
 }
 
 TEST_F(Toolkit, EveryShapeInksWhereItsDrawingDoesAndNowhereElse) {
-  // Points in units of the square's side from its centre, y up: one on the shape's ink, one where it must leave a gap.
+  // Points in units of the square's side from its centre, y up: on the shape's ink, and where it must leave a gap.
   const struct {
     VuskShape shape;
-    Vec2 inked, clear;
+    std::vector<Vec2> inked, clear;
   } cases[] = {
-      {VuskShape::Rounded, {0, 0}, {0.48, 0.48}},  // the corner is rounded off
-      {VuskShape::Circle, {0, 0.45}, {0.45, 0.45}},
-      {VuskShape::Ring, {0.43, 0}, {0, 0}},         // hollow
-      {VuskShape::Triangle, {0, 0.35}, {0, -0.3}},  // apex up, base above the bottom
-      {VuskShape::Diamond, {0.2, 0.2}, {0.25, 0.25}},
-      {VuskShape::Star, {0, 0.38}, {0, -0.3}},  // a point at the top, a notch at the bottom
-      {VuskShape::Plus, {0, 0.3}, {0.3, 0.3}},
-      {VuskShape::Minus, {0.3, 0}, {0, 0.3}},
-      {VuskShape::Lock, {0, 0.32}, {0, 0.2}},               // the shackle's top, its opening
-      {VuskShape::Arrow, {0.301, 0.129}, {-0.301, 0.129}},  // the head is on the right
-      {VuskShape::Undo, {-0.168, 0.172}, {0, 0}},
-      {VuskShape::Reset, {0.344, 0}, {-0.343, 0.03}},   // the arc is open on the left
-      {VuskShape::Sound, {-0.3, 0}, {0.1, 0}},          // between the speaker and its wave
-      {VuskShape::Collection, {-0.25, -0.25}, {0, 0}},  // between the four squares
-      {VuskShape::Snowflake, {0.3, 0}, {0, 0.3}},       // spokes every 60°
-      {VuskShape::Links, {0.086, -0.129}, {0, 0}},
-      {VuskShape::Settings, {0.35, 0}, {0, 0}},  // a tooth, the hub's hole
-      {VuskShape::Check, {0.172, 0.011}, {0, 0.3}},
-      {VuskShape::Home, {0, -0.43}, {0, 0}},          // the floor
-      {VuskShape::Trophy, {0, -0.155}, {0.3, -0.3}},  // the stem
-      {VuskShape::Compass, {0, 0}, {0.2, -0.2}},      // the needle
-      {VuskShape::Person, {0, 0.396}, {0, 0.215}},    // the top of the head, its middle
-      {VuskShape::Swords, {0.2, 0.2}, {0.3, 0}},
-      {VuskShape::Ranking, {0, 0.3}, {0.3, 0.1}},      // the middle bar is the tallest
-      {VuskShape::Back, {-0.28, 0.14}, {0.28, 0.14}},  // the head is on the left
-      {VuskShape::Quelt, {0, 0.35}, {0.2, 0.2}},       // a point, the hollow between two
-      {VuskShape::Glow, {0, 0}, {0.4677, 0.0461}},     // its rim fades out (between two spokes of its fan)
-      {VuskShape::Bolt, {-0.085, 0.105}, {0.2, -0.2}},
-      {VuskShape::ChipNotched, {0.45, 0}, {0, 0.45}},             // a notch at the top
-      {VuskShape::ChipHex, {0, 0.47}, {0.46, 0}},                 // a corner at the top, a flat side on the right
-      {VuskShape::ChipPebble, {0.204, 0.401}, {-0.204, -0.401}},  // fuller at 63° than at 243°
-      {VuskShape::ChipBloom, {0, 0.47}, {0.297, 0.297}},          // the top petal, the dip beside it
-      {VuskShape::ChipCrystal, {0.47, 0}, {0.304, 0.304}},        // standing on a corner
-      {VuskShape::Stone, {0, 0}, {0.45, 0.45}},
-      {VuskShape::IceTile, {0, 0}, {0.45, 0.45}},  // faint, with a cut corner
-      {VuskShape::Chain, {0, 0.301}, {0, 0}},      // the links hang high
+      {VuskShape::Rounded, {{0, 0}}, {{0.48, 0.48}}},  // the corner is rounded off
+      {VuskShape::Circle, {{0, 0.45}}, {{0.45, 0.45}}},
+      {VuskShape::Ring, {{0.43, 0}}, {{0, 0}}},         // hollow
+      {VuskShape::Triangle, {{0, 0.35}}, {{0, -0.3}}},  // apex up, base above the bottom
+      {VuskShape::Diamond, {{0.2, 0.2}}, {{0.25, 0.25}}},
+      {VuskShape::Star, {{0, 0.38}}, {{0, -0.3}}},  // a point at the top, a notch at the bottom
+      {VuskShape::Plus, {{0, 0.3}}, {{0.3, 0.3}}},
+      {VuskShape::Minus, {{0.3, 0}}, {{0, 0.3}}},
+      {VuskShape::Lock, {{0, 0.32}}, {{0, 0.2}}},               // the shackle's top, its opening
+      {VuskShape::Arrow, {{0.301, 0.129}}, {{-0.301, 0.129}}},  // the head is on the right
+      {VuskShape::Undo, {{-0.168, 0.172}}, {{0, 0}}},
+      // The arc runs from 198° round to 144°, and ends in two barbs.
+      {VuskShape::Reset, {{0.344, 0}, {-0.312, -0.145}, {-0.2, 0.202}}, {{-0.343, 0.03}}},
+      {VuskShape::Sound, {{-0.3, 0}}, {{0.1, 0}}},          // between the speaker and its wave
+      {VuskShape::Collection, {{-0.25, -0.25}}, {{0, 0}}},  // between the four squares
+      {VuskShape::Snowflake, {{0.3, 0}}, {{0, 0.3}}},       // spokes every 60°
+      {VuskShape::Links, {{0.086, -0.129}}, {{0, 0}}},
+      {VuskShape::Settings, {{0.35, 0}, {0.247, 0.247}}, {{0, 0}, {0.323, 0.134}}},  // teeth every 45°, the hub's hole
+      {VuskShape::Check, {{0.172, 0.011}}, {{0, 0.3}}},
+      {VuskShape::Home, {{0, -0.43}, {0.4, 0.01}}, {{0, 0}}},  // the floor, the eave of the roof
+      {VuskShape::Trophy, {{0, -0.155}}, {{0.3, -0.3}}},       // the stem
+      {VuskShape::Compass, {{0, 0}}, {{0.2, -0.2}}},           // the needle
+      {VuskShape::Person, {{0, 0.396}}, {{0, 0.215}}},         // the top of the head, its middle
+      {VuskShape::Swords, {{0.2, 0.2}}, {{0.3, 0}}},
+      {VuskShape::Ranking, {{0, 0.3}}, {{0.3, 0.1}}},               // the middle bar is the tallest
+      {VuskShape::Back, {{-0.28, 0.14}}, {{0.28, 0.14}}},           // the head is on the left
+      {VuskShape::Quelt, {{0, 0.35}}, {{0.2, 0.2}, {0.12, 0.12}}},  // a point, the hollow between two, its narrow waist
+      {VuskShape::Glow, {{0, 0}}, {{0.4677, 0.0461}}},              // its rim fades out (between two spokes of its fan)
+      {VuskShape::Bolt, {{-0.085, 0.105}}, {{0.2, -0.2}}},
+      {VuskShape::ChipNotched, {{0.45, 0}}, {{0, 0.45}}},             // a notch at the top
+      {VuskShape::ChipHex, {{0, 0.47}}, {{0.46, 0}}},                 // a corner at the top, a flat side on the right
+      {VuskShape::ChipPebble, {{0.204, 0.401}}, {{-0.204, -0.401}}},  // fuller at 63° than at 243°
+      {VuskShape::ChipBloom, {{0, 0.47}}, {{0.297, 0.297}}},          // the top petal, the dip beside it
+      {VuskShape::ChipCrystal, {{0.47, 0}}, {{0.304, 0.304}}},        // standing on a corner
+      {VuskShape::Stone, {{0, 0}}, {{0.45, 0.45}}},
+      {VuskShape::IceTile, {{0, 0}}, {{0.45, 0.45}}},  // faint, with a cut corner
+      {VuskShape::Chain, {{0, 0.301}}, {{0, 0}}},      // the links hang high
   };
   ASSERT_EQ(std::size(cases), static_cast<std::size_t>(VuskShape::Chain) + 1);
   for (const auto& [shape, inked, clear] : cases) {
     const Ref<VuskGraphic> graphic = ui.Graphic(root, "Shape", shape, palette.accent, 100);
     const Vec2 centre = graphic->GetNode().LocalRect().Centre();
-    EXPECT_TRUE(Inked(graphic->GetMesh(), centre + inked * 100)) << NameOf(shape);
-    EXPECT_FALSE(Inked(graphic->GetMesh(), centre + clear * 100)) << NameOf(shape);
+    for (const Vec2 point : inked) {
+      EXPECT_TRUE(Inked(graphic->GetMesh(), centre + point * 100))
+          << NameOf(shape) << " at " << point.x << ", " << point.y;
+    }
+    for (const Vec2 point : clear) {
+      EXPECT_FALSE(Inked(graphic->GetMesh(), centre + point * 100))
+          << NameOf(shape) << " at " << point.x << ", " << point.y;
+    }
   }
 }
 

@@ -1,8 +1,10 @@
 #include "self-checks/interface/kit/limits.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "self-checks/interface/kit/measures.hpp"
 
@@ -34,6 +36,15 @@ bool ReadsOnGold(Color ink, Color gold) {
 
 bool HintArrowStandsOut(Color arrow, Color backing) {
   return arrow.r > 0.9F && arrow.g > 0.9F && Contrast(arrow, backing) >= 7;
+}
+
+bool ShowsVariedColours(std::span<const Color> colours) {
+  const auto eightBit = [](float channel) { return std::lround(255 * Clamp01(channel)); };
+  std::set<std::array<long, 4>> distinct;
+  for (const Color& colour : colours) {
+    distinct.insert({eightBit(colour.r), eightBit(colour.g), eightBit(colour.b), eightBit(colour.a)});
+  }
+  return distinct.size() > 7;
 }
 
 bool LockStandsOut(Color badge, Color lock) {

@@ -2,6 +2,7 @@
 // table of a case just inside it and one just outside.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/scene/geometry.hpp"
@@ -22,6 +23,8 @@ bool HoldsSteady(Vec2 before, Vec2 after);
 bool ReadsOnGold(Color ink, Color gold);
 /// Whether a hint arrow is white enough, and its backing dark enough, to be seen on any board.
 bool HintArrowStandsOut(Color arrow, Color backing);
+/// Whether the style picker's chips show enough different colours, told apart at eight bits a channel.
+bool ShowsVariedColours(std::span<const Color> colours);
 /// Whether the lock on a locked skin stands out from its badge.
 bool LockStandsOut(Color badge, Color lock);
 /// Whether a chip's horizontal scale shows that it pulses.

@@ -1,5 +1,5 @@
 // A guest can preview every cosmetic and wear those that are owned, but buy none; and each of them is really drawn.
-#include <set>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -78,20 +78,15 @@ Routine CheckPurchaseGate(VuskApp& app, std::string destination) {
   co_await Capture(app, destination, "native-shop.png");
 }
 
-std::array<long, 4> EightBit(Color color) {
-  const auto channel = [](float value) { return std::lround(255 * Clamp01(value)); };
-  return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-}
-
 Routine CheckStylePicker(VuskApp& app, std::string destination) {
   app.SettingsMenu().OpenSettings();
   co_await NextFrame();
   const std::vector<Ref<VuskGraphic>> faces = ShadedFaces(app.sheets.Content());
-  std::set<std::array<long, 4>> colors;
+  std::vector<Color> colors;
   for (const Ref<VuskGraphic>& face : faces) {
-    colors.insert(EightBit(face->GetColor()));
+    colors.push_back(face->GetColor());
   }
-  Require(faces.size() == 9 && colors.size() > 7, "Style picker does not preview actual varied chip colors");
+  Require(faces.size() == 9 && ShowsVariedColours(colors), "Style picker does not preview actual varied chip colors");
 
   const Ref<VuskGraphic> badge = FirstNamed<VuskGraphic>(app.sheets.Content(), "SkinLockBadge");
   Require(HasChildren(badge, {"SkinLock"}), "Locked skin has no contrast badge");
