@@ -38,6 +38,7 @@ Routine CheckRewardedHint(VuskApp& app, std::string destination, Attempt before)
   Require(!app.Videos().RewardedVideoAvailable() && !video->IsInteractable(), "rewarded hint is enabled without SDK");
 
   TapRefusing(app, video, FirstText(video));
+  video->Invoke();  // As no finger can: the offer itself must refuse, not only its button.
   co_await NextFrame();
   Require(app.sheets.IsOpen("hint-confirm") && Attempt::Of(app) == before,
           "unavailable rewarded hint altered wallet, board or assistance");
@@ -56,6 +57,7 @@ Routine CheckRewardedCoins(VuskApp& app, std::string destination, Core::WalletBa
           "daily 50-coin preparation is missing or active");
 
   TapRefusing(app, video, FirstText(video));
+  video->Invoke();  // As no finger can: the offer itself must refuse, not only its button.
   co_await NextFrame();
   Require(Balance(app) == before, "disabled daily video granted resources");
   app.sheets.Scroll()->SetNormalizedPosition(0);
