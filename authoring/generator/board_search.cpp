@@ -86,8 +86,8 @@ class BoardSearch {
       return;
     }
     const int score = *playScore + RouteScore(ending, recipe.par);
-    // A goal under a chip that does not suit it cannot be seen. Asked last, so that the search spends its effort as
-    // it did before the rule and finds the same board wherever that board showed every goal.
+    // A goal under a chip that does not suit it cannot be seen. Asked last, so that the search goes exactly as it did
+    // before the rule until a board that hides a goal would have led it: where none ever would, the board is the same.
     if ((!best || score > bestScore) && MechanicsMatter(layout, ending) && !Core::HidesAGoal(level)) {
       best = std::move(level);
       bestScore = score;
