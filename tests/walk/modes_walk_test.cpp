@@ -1,0 +1,139 @@
+// The places that a few presses from home do not reach, on each phone size: a won board and its victory sheet, the
+// room lobby and a race, the cup from its lobby through a battle to its result, and the storm route and its board.
+#include <fmt/format.h>
+
+#include "app/play/victory_sheet.hpp"
+#include "platform/scene/scene.hpp"
+#include "tests/cups/featured_test.hpp"
+#include "tests/rooms/rooms_test.hpp"
+#include "tests/walk/screen_check.hpp"
+#include "ui/sheets/sheets.hpp"
+
+namespace Vusk::Testing {
+namespace {
+
+using namespace Networking;
+
+struct PhoneSize {
+  int width;
+  int height;
+};
+
+const auto Sizes = testing::Values(PhoneSize{360, 640}, PhoneSize{360, 800}, PhoneSize{430, 932});
+
+std::string SizeName(const testing::TestParamInfo<PhoneSize>& info) {
+  return fmt::format("{}x{}", info.param.width, info.param.height);
+}
+
+/// A phone of the parameter's size, signed in, and the check of its screen.
+template <class Fixture>
+class Walked : public Fixture, public testing::WithParamInterface<PhoneSize> {
+ protected:
+  void SetUp() override {
+    this->anna.Resize(GetParam().width, GetParam().height);
+    this->world.Frames(2);
+  }
+
+  ScreenCheck check{this->anna};
+};
+
+class SoloWalk : public Walked<OnlineGameTest> {
+ protected:
+  void SetUp() override {
+    world.frameSeconds = 1.0 / 30;
+    LaunchSignedIn(anna, "anna", 1500);
+    Walked::SetUp();
+  }
+};
+
+TEST_P(SoloWalk, AWonBoardAndItsFirstClearBanner) {
+  anna.OpenLevel(3);
+  anna.SolveBoard();
+  anna.WaitForSheet("solo");
+  const Ref<Node> banner = anna.Find("FirstClearPrize");
+  ASSERT_TRUE(banner);
+  anna.GetHost().GetScene().UpdateLayout();
+  const Rect card = anna.App().sheets.Panel()->WorldBounds();
+  EXPECT_FALSE(banner->WorldBounds().Overlaps(card)) << "the banner covers the victory sheet";
+  check.Look("victory sheet");
+  EXPECT_EQ(check.Report(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SoloWalk, Sizes, SizeName);
+
+class RoomWalk : public Walked<RoomsTest> {
+ protected:
+  void SetUp() override {
+    world.frameSeconds = 1.0 / 30;
+    LaunchSignedIn(anna, "anna");
+    Walked::SetUp();
+  }
+};
+
+TEST_P(RoomWalk, TheLobbyBeforeAndAfterThePartnerComesAndTheRace) {
+  anna.App().Rooms().Create(DuelType::Race, "Анна");
+  WaitForStatus(anna, RoomStatus::Waiting);
+  anna.Press("IconButton Links");
+  anna.WaitForText("Пригласить по логину");
+  check.Look("room lobby");
+  rival.Join(RoomOf(anna).code);
+  WaitForPlay(anna);
+  check.Look("race");
+  anna.Press("IconButton Links");
+  anna.WaitForSheet("room-lobby");
+  EXPECT_FALSE(anna.Shows("Пригласить по логину"));
+  check.Look("room lobby of a race");
+  EXPECT_EQ(check.Report(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, RoomWalk, Sizes, SizeName);
+
+using CupWalk = Walked<CupTest>;
+
+TEST_P(CupWalk, FromTheLobbyThroughABattleToTheResult) {
+  EnterCup();
+  check.Look("cup lobby");
+  anna.Fill("CupBidAmount", "1150");
+  anna.Press("CupBidSend");
+  anna.WaitForSheet("cup-bid-confirm");
+  check.Look("cup bid confirmation");
+  anna.App().sheets.CloseOverlay();
+  EnterAndBid(800);
+  SkipToBracket();
+  check.Look("cup bracket");
+  for (int stage = 0; stage <= UI::LastCupStage; ++stage) {
+    SkipToFight();
+    check.Look(fmt::format("cup battle, stage {}", stage + 1));
+    GiveOrder({"Удар"});
+    hall.FellOpponentOf(player);
+    SkipToReveal();
+    WatchReveal();
+    while (Cup().Is(CupStatus::Fighting)) {
+      SkipTo(App().ServerNow() + 18000);
+    }
+  }
+  WaitForNode("CupChampion");
+  check.Look("cup result");
+  EXPECT_EQ(check.Report(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, CupWalk, Sizes, SizeName);
+
+using StormWalk = Walked<StormTest>;
+
+TEST_P(StormWalk, TheRouteAndItsBoard) {
+  EnterStorm();
+  WaitForNode("StormStart");
+  check.Look("storm route");
+  anna.Press("StormStart");
+  WaitForNode("StormChoose " + std::string(StormPath::Hard));
+  check.Look("storm route, a path to choose");
+  Choose(StormPath::Hard);
+  check.Look("storm board");
+  EXPECT_EQ(check.Report(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, StormWalk, Sizes, SizeName);
+
+}  // namespace
+}  // namespace Vusk::Testing
