@@ -35,6 +35,7 @@ class Control : public Behaviour {
   /// A graphic drawn over the target, such as a title, that fades with it: it takes the alpha of the target's tint,
   /// so a disabled control reads as disabled even where its fill is the colour beneath it.
   void FadeWithTarget(const Ref<Graphic>& graphic);
+  const std::vector<Ref<Graphic>>& Companions() const { return companions; }
 
  protected:
   void OnAttach() override;

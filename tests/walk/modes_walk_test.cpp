@@ -37,11 +37,12 @@ class Walked : public Fixture, public testing::WithParamInterface<PhoneSize> {
   ScreenCheck check{this->anna};
 };
 
+/// A guest, whose first clears pay at once.
 class SoloWalk : public Walked<OnlineGameTest> {
  protected:
   void SetUp() override {
     world.frameSeconds = 1.0 / 30;
-    LaunchSignedIn(anna, "anna", 1500);
+    anna.Launch();
     Walked::SetUp();
   }
 };
@@ -50,8 +51,8 @@ TEST_P(SoloWalk, AWonBoardAndItsFirstClearBanner) {
   anna.OpenLevel(3);
   anna.SolveBoard();
   anna.WaitForSheet("solo");
+  anna.WaitFor("the first-clear banner", [&] { return static_cast<bool>(anna.Find("FirstClearPrize")); });
   const Ref<Node> banner = anna.Find("FirstClearPrize");
-  ASSERT_TRUE(banner);
   anna.GetHost().GetScene().UpdateLayout();
   const Rect card = anna.App().sheets.Panel()->WorldBounds();
   EXPECT_FALSE(banner->WorldBounds().Overlaps(card)) << "the banner covers the victory sheet";
@@ -73,14 +74,13 @@ class RoomWalk : public Walked<RoomsTest> {
 TEST_P(RoomWalk, TheLobbyBeforeAndAfterThePartnerComesAndTheRace) {
   anna.App().Rooms().Create(DuelType::Race, "Анна");
   WaitForStatus(anna, RoomStatus::Waiting);
-  anna.Press("IconButton Links");
+  anna.App().Modes().OpenRoomLobby();
   anna.WaitForText("Пригласить по логину");
   check.Look("room lobby");
   rival.Join(RoomOf(anna).code);
   WaitForPlay(anna);
   check.Look("race");
-  anna.Press("IconButton Links");
-  anna.WaitForSheet("room-lobby");
+  anna.App().Modes().OpenRoomLobby();
   EXPECT_FALSE(anna.Shows("Пригласить по логину"));
   check.Look("room lobby of a race");
   EXPECT_EQ(check.Report(), "");
@@ -98,7 +98,8 @@ TEST_P(CupWalk, FromTheLobbyThroughABattleToTheResult) {
   anna.WaitForSheet("cup-bid-confirm");
   check.Look("cup bid confirmation");
   anna.App().sheets.CloseOverlay();
-  EnterAndBid(800);
+  PressBid(800);
+  WaitForConfirmation();
   SkipToBracket();
   check.Look("cup bracket");
   for (int stage = 0; stage <= UI::LastCupStage; ++stage) {

@@ -18,8 +18,6 @@ constexpr float Slack = 1;
 constexpr float LineBoxShare = 0.12F;
 /// Time enough for tweens, fades and pop-ins to end.
 constexpr double RestSeconds = 0.6;
-/// A control's tint fades in 0.1 s.
-constexpr double TintSeconds = 0.15;
 /// Channel levels that a renderer may differ by between two drawings of the same thing.
 constexpr int SameLevels = 3;
 
@@ -286,33 +284,30 @@ void ScreenCheck::CheckDisabledLooks(const std::string& screen, std::vector<std:
     return;
   }
   const Picture before = Draw(phone);
-  std::vector<Ref<Button>> switched;
-  std::vector<Ref<CanvasGroup>> groups;
+  // The game may set a button's state again in any frame, so no frame runs: the buttons take the tint that they
+  // would show taking input, and give back their own.
+  struct Shown {
+    Ref<Graphic> graphic;
+    Color tint;
+  };
+  std::vector<Shown> restore;
   for (const Dead& each : dead) {
-    if (!each.button->IsInteractable()) {
-      each.button->SetInteractable(true);
-      switched.push_back(each.button);
+    const Color normal = each.button->tints.normal;
+    if (const Ref<Graphic> target = each.button->TargetGraphic()) {
+      restore.push_back({target, target->Tint()});
+      target->SetTint(normal);
     }
-    for (Ref<Node> at = each.button; at; at = at->Parent()) {
-      if (const Ref<CanvasGroup> group = at->Get<CanvasGroup>(); group && group->IsEnabled() && !group->interactable) {
-        group->interactable = true;
-        groups.push_back(group);
+    for (const Ref<Graphic>& companion : each.button->Companions()) {
+      if (companion) {
+        restore.push_back({companion, companion->Tint()});
+        companion->SetTint(Color::White.WithAlpha(normal.a));
       }
     }
   }
-  phone.world.Run(TintSeconds);
   const Picture after = Draw(phone);
-  for (const Ref<Button>& button : switched) {
-    if (button) {
-      button->SetInteractable(false);
-    }
+  for (const auto& [graphic, tint] : restore) {
+    graphic->SetTint(tint);
   }
-  for (const Ref<CanvasGroup>& group : groups) {
-    if (group) {
-      group->interactable = false;
-    }
-  }
-  phone.world.Run(TintSeconds);
   for (const Dead& each : dead) {
     if (SameWithin(before, after, each.visible)) {
       faults.push_back(fmt::format("{}: button {} «{}» takes no input and looks the same as when it does", screen,
