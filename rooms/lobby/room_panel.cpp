@@ -87,8 +87,7 @@ void RoomPanel::BuildHeldRoom(const Ref<Node>& panel, const RoomSnapshot& room) 
   ui.Label(panel, "Комната " + room.code, 23, palette.textColor)->SetBold();
   ui.TextButton(panel, "Скопировать приглашение", [this] { CopyRoomInvite(); }, palette.textColor, palette.goalSoft);
   inviteButton = ui.TextButton(
-      panel, "Пригласить по логину", [this] { app.Invites().OpenPlayerInvite(); }, palette.textColor,
-      palette.surface);
+      panel, "Пригласить по логину", [this] { app.Invites().OpenPlayerInvite(); }, palette.textColor, palette.surface);
   inviteButton->GetNode().SetActive(app.Rooms().CanInviteAccountPlayer());
   roomInfoText = ui.Label(panel, app.Bridge().RoomPlayerSummary(), 15, palette.textColor);
   ui.TextButton(panel, "Выйти из комнаты", [this] { app.Bridge().LeaveRoom(); }, palette.muted, palette.surface);

@@ -106,8 +106,8 @@ struct Picture {
 
 Picture Draw(GamePhone& phone) {
   const DrawList& frame = phone.GetHost().GetScene().Draw();
-  const std::string png = phone.display.RenderPng(frame, static_cast<int>(frame.screenSize.x),
-                                                  static_cast<int>(frame.screenSize.y));
+  const std::string png =
+      phone.display.RenderPng(frame, static_cast<int>(frame.screenSize.x), static_cast<int>(frame.screenSize.y));
   Picture picture{DecodePng("screen", png)};
   if (!picture.texture) {
     throw std::runtime_error("The screen could not be drawn");
@@ -252,9 +252,8 @@ void ScreenCheck::CheckButtons(const std::string& screen, std::vector<std::strin
           common.height <= Slack) {
         continue;
       }
-      faults.push_back(fmt::format("{}: buttons {} «{}» and {} «{}» overlap by {:.0f} × {:.0f}", screen,
-                                   PathOf(a.node), TitleOf(a.node), PathOf(b.node), TitleOf(b.node), common.width,
-                                   common.height));
+      faults.push_back(fmt::format("{}: buttons {} «{}» and {} «{}» overlap by {:.0f} × {:.0f}", screen, PathOf(a.node),
+                                   TitleOf(a.node), PathOf(b.node), TitleOf(b.node), common.width, common.height));
     }
   }
 }

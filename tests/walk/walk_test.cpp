@@ -5,10 +5,10 @@
 
 #include "account/account_client.hpp"
 #include "app/shell/navigator.hpp"
-#include "player/videos/rewarded_videos.hpp"
 #include "base/text.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/widgets/widgets.hpp"
+#include "player/videos/rewarded_videos.hpp"
 #include "tests/game_rig/online_game_test.hpp"
 #include "tests/walk/screen_check.hpp"
 
@@ -81,8 +81,9 @@ class Walk : public OnlineGameTest, public testing::WithParamInterface<WalkCase>
       const Ref<ScrollView> scroll = node->Enclosing<ScrollView>();
       const Ref<Node> hit = scene.HitTest(node->WorldBounds().Centre());
       const bool reached = hit && hit->Enclosing<Control>() == Ref<Control>(button);
-      if (reached || (scroll && node->IsWithin(scroll->Content()) && scene.HitTest(scroll->GetNode().WorldBounds().Centre()) &&
-                      scene.HitTest(scroll->GetNode().WorldBounds().Centre())->IsWithin(scroll->GetNode()))) {
+      if (reached ||
+          (scroll && node->IsWithin(scroll->Content()) && scene.HitTest(scroll->GetNode().WorldBounds().Centre()) &&
+           scene.HitTest(scroll->GetNode().WorldBounds().Centre())->IsWithin(scroll->GetNode()))) {
         ButtonKey key{PathOf(node), TitleOf(node)};
         key.ordinal = static_cast<int>(std::ranges::count_if(
             keys, [&](const ButtonKey& other) { return other.path == key.path && other.title == key.title; }));
