@@ -73,9 +73,7 @@ Ref<Button> Factory::TextButton(const Ref<Node>& parent, const std::string& titl
   if (width > 0) {
     Width(button, width);
   }
-  const Ref<TextLabel> label = Label(button, title, 14, ink);
-  Stretch(label->SetAlign(Align::MiddleCentre), 5);
-  button->FadeWithTarget(label);
+  Stretch(Label(button, title, 14, ink)->SetAlign(Align::MiddleCentre), 5);
   return button;
 }
 
@@ -89,7 +87,7 @@ Ref<Button> Factory::IconButton(const Ref<Node>& parent, VuskShape shape, Action
   const std::string name = "IconButton " + std::string(NameOf(shape));
   Ref<Button> button = MakePressable(Graphic(parent, name, VuskShape::Circle, fill), std::move(action));
   Element(button).SetWidth(side).SetHeight(side);
-  button->FadeWithTarget(Graphic(button, "Icon", shape, ink, side * 0.45F));
+  Graphic(button, "Icon", shape, ink, side * 0.45F);
   return button;
 }
 
@@ -143,6 +141,7 @@ Ref<Node> Factory::EconomyIcon(const Ref<Node>& parent, std::string name, const 
 Ref<Button> Factory::MakePressable(const Ref<VuskGraphic>& background, Action action) const {
   Node& node = background->GetNode();
   Ref<Button> button = node.Add<Button>(std::move(action));
+  button->SetContentFades();
   node.Add<VuskPressFeedback>(button, reducedMotion);
   return button;
 }

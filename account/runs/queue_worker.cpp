@@ -4,6 +4,7 @@
 
 #include "account/cloud.hpp"
 #include "account/wire/progression.hpp"
+#include "base/counted.hpp"
 #include "base/scope_exit.hpp"
 #include "platform/services/url.hpp"
 
@@ -119,7 +120,7 @@ void QueueWorker::Accept(const std::string& key, const ReplayResult& reply) {
     cloud.wallet.AcceptEconomy(reply.economy);
   }
   const int coins = reply.result.coinReward.coins;
-  cloud.profile.AcceptProgression(*reply.progression, coins > 0 ? fmt::format("Первое прохождение: +{} монет", coins)
+  cloud.profile.AcceptProgression(*reply.progression, coins > 0 ? "Первое прохождение: +" + Counted(coins, Nouns::Coins)
                                                                 : "Результат подтверждён сервером");
   if (coins > 0) {
     cloud.client.CampaignRewardReceived(coins);

@@ -7,6 +7,7 @@
 #include "account/cloud.hpp"
 #include "account/wallet/wallet_rules.hpp"
 #include "account/wire/command_id.hpp"
+#include "base/counted.hpp"
 #include "base/lists.hpp"
 #include "core/economy/local_economy.hpp"
 
@@ -27,8 +28,8 @@ bool ValidEconomyCommand(const EconomyCommand& command) {
 
 std::string SuccessText(const std::string& kind, const Core::DailyReward& reward) {
   if (kind == EconomyKind::Claim) {
-    const std::string ending = reward.coins > 0 ? fmt::format(" и {} монет.", reward.coins) : ".";
-    return fmt::format("Получено: {} подсказок{}", reward.hints, ending);
+    const std::string ending = reward.coins > 0 ? " и " + Counted(reward.coins, Nouns::Coins) + "." : ".";
+    return fmt::format("Получено: {}{}", Counted(reward.hints, Nouns::Hints), ending);
   }
   if (kind == EconomyKind::Purchase) {
     return "Покупка добавлена в коллекцию.";

@@ -1,11 +1,11 @@
 #include "app/game/moves_label.hpp"
 
-#include "ui/text/counted.hpp"
+#include "base/counted.hpp"
 
 namespace Vusk::UI {
 
 std::string MovesLabel(int moves) {
-  return Counted(moves, {"ход", "хода", "ходов"});
+  return Counted(moves, Nouns::Moves);
 }
 
 }  // namespace Vusk::UI

@@ -4,6 +4,7 @@
 #include "app/menus/campaign_sheet.hpp"
 #include "app/screen_kit.hpp"
 #include "app/shell/navigator.hpp"
+#include "base/counted.hpp"
 #include "ui/behaviours/press_feedback.hpp"
 #include "ui/tween.hpp"
 
@@ -94,7 +95,8 @@ void HomeHero::DrawResults(float diameter) {
   }
   const Core::ProgressStats stats = app.progress.GetStats();
   const auto totals =
-      ui.Label(homeHero, fmt::format("{} решено   ·   {} звёзд", stats.completed, stats.totalStars), 12, palette.muted);
+      ui.Label(homeHero, fmt::format("{} решено   ·   {}", stats.completed, Counted(stats.totalStars, Nouns::Stars)),
+               12, palette.muted);
   Centre(totals->SetAlign(Align::MiddleCentre), homeHero->Width(), 22, {0, stageBottom - 2});
 }
 

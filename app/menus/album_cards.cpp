@@ -3,6 +3,7 @@
 #include "app/menus/level_tile.hpp"
 #include "app/screen_kit.hpp"
 #include "app/shell/navigator.hpp"
+#include "base/counted.hpp"
 #include "player/account/account_sheet.hpp"
 #include "player/saves/save_switcher.hpp"
 
@@ -10,6 +11,8 @@ namespace Vusk::UI {
 namespace {
 
 constexpr int LevelsPerAlbum = 2 * TilesPerRow;
+/// "после 1 проверенного уровня", "после 5 проверенных уровней".
+constexpr NounForms VerifiedLevelsAfter{"проверенного уровня", "проверенных уровней", "проверенных уровней"};
 
 VuskShape GroupShape(std::string_view id) {
   constexpr std::pair<std::string_view, VuskShape> Shapes[] = {{"garden", VuskShape::Snowflake},
@@ -78,13 +81,13 @@ void AlbumCards::BuildLock(const Ref<Node>& card, int required) {
     return ui.TextButton(card, title, std::move(action), palette.surface, palette.goalColor);
   };
   if (!app.HasAccount()) {
-    build(fmt::format("Доступ: аккаунт и {} уровней кампании", required), "Подключить аккаунт",
+    build(fmt::format("Доступ: аккаунт и {} кампании", Counted(required, Nouns::Levels)), "Подключить аккаунт",
           [this] { app.AccountScreen().OpenAccount(); });
   } else if (app.localPractice) {
-    build(fmt::format("Откроется в облачном пути после {} проверенных уровней", required), "К облачному пути",
+    build(fmt::format("Откроется в облачном пути после {}", Counted(required, VerifiedLevelsAfter)), "К облачному пути",
           [this] { app.Saves().SwitchCloudPractice(); });
   } else {
-    build(fmt::format("Откроется после {} проверенных уровней кампании", required),
+    build(fmt::format("Откроется после {} кампании", Counted(required, VerifiedLevelsAfter)),
           fmt::format("Закрыто · уровень {}", required), {})
         ->SetInteractable(false);
   }

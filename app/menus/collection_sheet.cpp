@@ -2,6 +2,7 @@
 
 #include "account/account_client.hpp"
 #include "app/screen_kit.hpp"
+#include "base/counted.hpp"
 #include "player/account/account_sheet.hpp"
 #include "rooms/weekly/weekly_expedition.hpp"
 
@@ -53,8 +54,10 @@ void CollectionSheet::BuildMedalSource(const Ref<Node>& parent) {
 
 void CollectionSheet::BuildPracticeMedals(const Ref<Node>& parent) {
   const Core::ProgressStats stats = app.progress.GetStats();
-  ui.Label(parent, fmt::format("Практика · {} задач · {} звёзд", stats.completed, stats.totalStars), 15,
-           palette.textColor, 26);
+  ui.Label(parent,
+           fmt::format("Практика · {} · {}", Counted(stats.completed, Nouns::Puzzles),
+                       Counted(stats.totalStars, Nouns::Stars)),
+           15, palette.textColor, 26);
   if (!app.HasAccount()) {
     ui.TextButton(
         parent, "Подключить облачную коллекцию", [this] { app.AccountScreen().OpenAccount(); }, palette.textColor,
@@ -69,8 +72,11 @@ void CollectionSheet::BuildServerMedals(const Ref<Node>& parent) {
   const auto earned = std::ranges::count(progression.medals, true, &Core::MedalProgress::earned);
 
   ui.Label(parent, "ПОДТВЕРЖДЕНО СЕРВЕРОМ", 14, palette.muted, 24);
-  ui.Label(parent, fmt::format("{} серверных медалей · рейтинг {}", earned, progression.rating.value), 16,
-           palette.textColor, 28)
+  ui.Label(
+        parent,
+        fmt::format("{} · рейтинг {}", Counted(earned, {"серверная медаль", "серверные медали", "серверных медалей"}),
+                    progression.rating.value),
+        16, palette.textColor, 28)
       ->SetBestFit(13, 16);
   if (!app.Account().ProfileFresh()) {
     ui.Label(parent, "Последняя синхронизация · данные пока не обновлены", 14, palette.accent);

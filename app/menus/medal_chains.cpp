@@ -4,6 +4,7 @@
 
 #include "base/lists.hpp"
 #include "core/progress/tournament_medal_journal.hpp"
+#include "ui/text/server_text.hpp"
 #include "ui/toolkit.hpp"
 
 namespace Vusk::UI {
@@ -108,7 +109,7 @@ void MedalChains::BuildHeading(const Ref<Node>& card, const Chain& chain) {
   Element(ui.Graphic(heading, "Category", MedalShape(focus), chain.Earned() > 0 ? palette.accent : palette.muted))
       .SetWidth(26)
       .SetHeight(26);
-  const std::string categoryTitle = focus.title.substr(0, focus.title.find(" · "));
+  const std::string categoryTitle = NeutralServerText(focus.title.substr(0, focus.title.find(" · ")));
   Flex(ui.Label(heading, categoryTitle, 16, palette.textColor)->SetBold().SetBestFit(13, 16).SetTruncate());
   const std::string count = fmt::format("{}/{}", chain.Earned(), chain.tiers.size());
   Width(ui.Label(heading, count, 12, chain.Complete() ? palette.accent : palette.muted)->SetAlign(Align::MiddleRight),
@@ -119,7 +120,7 @@ void MedalChains::BuildObjective(const Ref<Node>& card, const Chain& chain) {
   const MedalProgress& focus = chain.Focus();
   const Ref<Node> objective = ui.Panel(card, "MedalObjective", palette.surface, 10, 9, 4);
   ui.Label(objective, "ЗАДАНИЕ", 10, palette.goalColor, 17);
-  ui.Label(objective, focus.description, 15, palette.textColor)->SetBold();
+  ui.Label(objective, NeutralServerText(focus.description), 15, palette.textColor)->SetBold();
 
   const Ref<Node> goal = ui.Row(objective, "NextGoal", 27, 7);
   Flex(ui.Label(goal, chain.Complete() ? "Цепочка собрана" : "СЛЕДУЮЩАЯ ЦЕЛЬ", 11, palette.muted, 26));
@@ -152,7 +153,7 @@ void MedalChains::BuildMilestone(const Ref<Node>& route, const MedalProgress& me
   TopLabel(milestone, cell.top, RouteRowHeight).SetAnchors({cell.left, 1}, {cell.right, 1});
   milestone->Add<Image>(Color::Clear);
   const char* standing = medal.earned ? " · получено" : medal.next ? " · следующая цель" : " · впереди";
-  milestone->Add<Button>([this, message = medal.title + standing] { Toast(message); });
+  milestone->Add<Button>([this, message = NeutralServerText(medal.title) + standing] { Toast(message); });
 
   const Color fill = medal.earned ? TierColor(medal.tier) : medal.next ? palette.goalSoft : palette.surface;
   const Color ink = medal.earned ? Hex("65512c") : medal.next ? palette.accent : Hex("667b85");

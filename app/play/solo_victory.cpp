@@ -9,6 +9,7 @@
 #include "player/saves/run_journal.hpp"
 #include "player/wallet/player_wallet.hpp"
 #include "rooms/weekly/weekly_expedition.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -85,7 +86,7 @@ std::string SoloVictory::RewardLine(const Standing& before) const {
   }
   for (const Core::MedalProgress& medal : app.progress.GetMedals()) {
     if (medal.earned && !before.medals.contains(medal.id)) {
-      return fmt::format("Новая медаль: «{}».", medal.title);
+      return fmt::format("Новая медаль: «{}».", NeutralServerText(medal.title));
     }
   }
   return "";

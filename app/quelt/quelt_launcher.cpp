@@ -3,6 +3,7 @@
 #include "app/home/home_screen.hpp"
 #include "app/quelt/other_game.hpp"
 #include "app/screen_kit.hpp"
+#include "base/counted.hpp"
 #include "core/policies/quelt_journey_policy.hpp"
 
 namespace Vusk::UI {
@@ -22,8 +23,9 @@ void QueltLauncher::OpenQueltJourneys() {
 void QueltLauncher::LaunchQueltJourney(int expedition) {
   const int completed = QueltJourneyPolicy::CompletedSolo(app.progress);
   if (expedition >= 0 && !QueltJourneyPolicy::Unlocked(expedition, completed)) {
-    Toast(fmt::format("Этот маяк откроется после {} решённых уровней соло.",
-                      QueltJourneyPolicy::Beacon(expedition).requiredSolo));
+    Toast(fmt::format("Этот маяк откроется после {} соло.",
+                      Counted(QueltJourneyPolicy::Beacon(expedition).requiredSolo,
+                              {"решённого уровня", "решённых уровней", "решённых уровней"})));
     return;
   }
   sheets.CloseOverlay();

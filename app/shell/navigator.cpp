@@ -6,6 +6,7 @@
 #include "app/menus/modes_menu.hpp"
 #include "app/screen_kit.hpp"
 #include "app/shell/screen_shell.hpp"
+#include "base/counted.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
 #include "player/account/account_sheet.hpp"
 #include "player/saves/run_journal.hpp"
@@ -117,8 +118,9 @@ void Navigator::LoadExpedition(int id) {
   } else if (!app.HasAccount()) {
     app.AccountScreen().OpenAccount();
   } else {
-    Toast(fmt::format("Экспедиция откроется после {} проверенных уровней кампании. Переключись на облачный путь.",
-                      app.Saves().ExpeditionRequirement(*group)));
+    Toast(fmt::format("Экспедиция откроется после {} кампании. Переключись на облачный путь.",
+                      Counted(app.Saves().ExpeditionRequirement(*group),
+                              {"проверенного уровня", "проверенных уровней", "проверенных уровней"})));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "app/screen_kit.hpp"
 #include "app/shell/navigator.hpp"
 #include "app/shell/screen_shell.hpp"
+#include "base/counted.hpp"
 #include "cups/cup/battle/cup_backdrop.hpp"
 #include "cups/cup/battle/cup_battle.hpp"
 #include "cups/cup/cup_texts.hpp"
@@ -222,8 +223,9 @@ void CupScreen::BuildDetails() {
     return;
   }
   if (const CupSelf& self = cup.Self(); self.refund > 0) {
-    ui.Label(content, fmt::format("Возвращено: {} монет. В банк вошло: {}.", self.refund, self.netContribution), 12,
-             palette.muted);
+    ui.Label(content,
+             fmt::format("Возвращено: {}. В банк вошло: {}.", Counted(self.refund, Nouns::Coins), self.netContribution),
+             12, palette.muted);
   }
   if (HasEnded(cup)) {
     sections->result.BuildCupResult(content);

@@ -7,6 +7,7 @@
 #include "base/lists.hpp"
 #include "base/text.hpp"
 #include "cups/sync/featured_puzzle.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -111,12 +112,16 @@ const CupParticipant* CupState::Participant(const std::string& id) const {
   return cup ? FindBy(cup->participants, &CupParticipant::id, id) : nullptr;
 }
 
+std::string CupState::StageName() const {
+  return cup ? NeutralServerText(cup->stageName) : "";
+}
+
 std::string CupState::CupPlayerName(const std::string& id) const {
   const CupParticipant* participant = Participant(id);
   if (!participant) {
     return "Ожидается";
   }
-  const std::string name = participant->name.empty() ? "Игрок" : participant->name;
+  const std::string name = participant->name.empty() ? "Игрок" : NeutralServerText(participant->name);
   return participant->isBot && name.find("ИИ") == std::string::npos ? name + " · ИИ" : name;
 }
 

@@ -59,6 +59,8 @@ class CupState {
   /// Whether the player's tie-break has both its level and its position.
   [[nodiscard]] bool HasTieBoard() const;
 
+  /// The server's name of the stage, as the screens show it.
+  [[nodiscard]] std::string StageName() const;
   [[nodiscard]] const Networking::CupParticipant* Participant(const std::string& id) const;
   [[nodiscard]] std::string CupPlayerName(const std::string& id) const;
   /// The same, ending in "…" where it would be longer than the limit.

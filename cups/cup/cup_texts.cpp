@@ -29,11 +29,11 @@ std::string SupportLine(const CupState& cup) {
     return "";
   }
   if (self.canSupport) {
-    return self.supportId.empty() ? cup->stageName + " · выбери чемпиона"
+    return self.supportId.empty() ? cup.StageName() + " · выбери чемпиона"
                                   : "Поддержка: " + cup.CupPairName(self.supportId) + " · твой выбор";
   }
   const bool assigned = !self.supportId.empty() && self.supportSource == CupSupportSource::Automatic;
-  return assigned ? cup->stageName + " · автовыбор: " + cup.CupPairName(self.supportId) : "";
+  return assigned ? cup.StageName() + " · автовыбор: " + cup.CupPairName(self.supportId) : "";
 }
 
 const char* OnlookerLine(const CupState& cup) {
@@ -81,10 +81,10 @@ std::string CupStatusLine(const CupState& cup, std::int64_t now, const std::stri
     return "Приём ставок · " + RaceCountdown(cup->registrationEndsAt - now);
   }
   if (cup.Is(CupStatus::StageWait)) {
-    return stageNotice.empty() ? cup->stageName + " · до начала" : stageNotice;
+    return stageNotice.empty() ? cup.StageName() + " · до начала" : stageNotice;
   }
   if (cup.Is(CupStatus::Fighting)) {
-    return cup->stageName + " · завершено " + StageProgress(cup);
+    return cup.StageName() + " · завершено " + StageProgress(cup);
   }
   return cup.Is(CupStatus::Finished) ? "Кубок завершён" : "Кубок отменён";
 }

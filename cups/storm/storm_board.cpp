@@ -3,6 +3,7 @@
 #include "app/board/board_view.hpp"
 #include "app/game/game_screen.hpp"
 #include "app/screen_kit.hpp"
+#include "base/counted.hpp"
 #include "base/scope_exit.hpp"
 #include "cups/featured_layout.hpp"
 #include "cups/storm/storm_beacons.hpp"
@@ -168,7 +169,9 @@ void StormBoard::RenderStormPressure() const {
   if (host.Time() < stormGustNoticeUntil) {
     stormPressureText->SetText("Порыв! −1 жизнь · −10 с · поле сохранено").SetColor(RaceOpponentColor);
   } else {
-    stormPressureText->SetText(fmt::format("До порыва {} ходов · очки {} · чистых {}", left, run.score, run.cleanRooms))
+    stormPressureText
+        ->SetText(
+            fmt::format("До порыва {} · очки {} · чистых {}", Counted(left, Nouns::Moves), run.score, run.cleanRooms))
         .SetColor(color);
   }
   CupFill(stormPressureFill->SetColor(color), ShareOf(left, run.pressureLimit));

@@ -2,12 +2,14 @@
 
 #include "app/screen_kit.hpp"
 #include "app/shell/navigator.hpp"
+#include "base/counted.hpp"
 #include "base/text.hpp"
 #include "cups/featured_layout.hpp"
 #include "cups/storm/storm_beacons.hpp"
 #include "cups/storm/storm_route.hpp"
 #include "cups/sync/featured_sync.hpp"
 #include "rooms/race/race_style.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -45,9 +47,11 @@ const char* StormFailureText(const std::string& reason) {
 
 std::string ChoiceLength(const StormChoice& choice) {
   if (choice.parRange && choice.parRange->min > 0) {
-    return fmt::format("{} задачи · по {}–{} ходов", choice.puzzles, choice.parRange->min, choice.parRange->max);
+    return fmt::format("{} · по {}–{}", Counted(choice.puzzles, Nouns::Puzzles), choice.parRange->min,
+                       Counted(choice.parRange->max, Nouns::Moves));
   }
-  return fmt::format("{} задачи · ориентир {} ходов", choice.puzzles, choice.parTotal);
+  return fmt::format("{} · ориентир {}", Counted(choice.puzzles, Nouns::Puzzles),
+                     Counted(choice.parTotal, Nouns::Moves));
 }
 
 std::string Verdict(const StormState& run) {
@@ -137,7 +141,7 @@ void StormRouteScreen::BuildChoice(const Ref<Node>& content, const StormChoice& 
   const Ref<Node> card =
       ui.Panel(content, "StormPath " + choice.id, hard ? RiskyPathFill : palette.boardColor, 14, 14, 7);
   const char* plainTitle = hard ? "Короткий путь" : "Безопасный путь";
-  ui.Label(card, choice.title.empty() ? plainTitle : choice.title, 19, palette.textColor);
+  ui.Label(card, choice.title.empty() ? plainTitle : NeutralServerText(choice.title), 19, palette.textColor);
   ui.Label(card, ChoiceLength(choice), 13, palette.muted);
   if (run.StormV2()) {
     ui.Label(
@@ -185,8 +189,9 @@ void StormRouteScreen::BuildScore(const Ref<Node>& content) const {
       13, palette.goalColor);
   if (const auto& best = run->dailyBest; best && !best->runId.empty()) {
     ui.Label(content,
-             run->isPersonalBest ? fmt::format("Новый личный рекорд дня: {} очков", best->score)
-                                 : fmt::format("Личный рекорд дня: {} очков · попробуй улучшить", best->score),
+             run->isPersonalBest
+                 ? "Новый личный рекорд дня: " + Counted(best->score, Nouns::Points)
+                 : fmt::format("Личный рекорд дня: {} · попробуй улучшить", Counted(best->score, Nouns::Points)),
              15, palette.accent);
   }
 }

@@ -2,9 +2,11 @@
 
 #include "account/account_client.hpp"
 #include "app/screen_kit.hpp"
+#include "base/counted.hpp"
 #include "cups/featured_layout.hpp"
 #include "cups/storm/storm_route.hpp"
 #include "rooms/race/race_style.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -42,8 +44,9 @@ std::string RankLine(const StormRank& row, int rulesVersion) {
   const std::string result =
       rulesVersion < StormRulesVersion
           ? RaceCountdown(row.elapsedMs)
-          : fmt::format("{} очков{}", row.score, row.status == StormStatus::Finished ? " · финиш" : " · попытка");
-  return fmt::format("{}. {} · {} · {} комнат", row.rank, row.name, result, row.completed);
+          : Counted(row.score, Nouns::Points) + (row.status == StormStatus::Finished ? " · финиш" : " · попытка");
+  return fmt::format("{}. {} · {} · {}", row.rank, NeutralServerText(row.name), result,
+                     Counted(row.completed, {"комната", "комнаты", "комнат"}));
 }
 
 }  // namespace

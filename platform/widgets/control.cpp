@@ -30,19 +30,31 @@ void Control::SetTargetGraphic(const Ref<Graphic>& graphic) {
   }
 }
 
-void Control::FadeWithTarget(const Ref<Graphic>& graphic) {
-  companions.push_back(graphic);
-  fadeTo.reset();
+void Control::SetContentFades(bool value) {
+  if (contentFades && !value) {
+    TintContent(GetNode(), Color::White);
+  }
+  contentFades = value;
 }
 
 void Control::ApplyTint(Color tint) {
   if (target) {
     target->SetTint(tint);
   }
-  for (const Ref<Graphic>& companion : companions) {
-    if (companion) {
-      companion->SetTint(Color::White.WithAlpha(tint.a));
+  if (contentFades) {
+    TintContent(GetNode(), Color::White.WithAlpha(tint.a));
+  }
+}
+
+void Control::TintContent(const Node& node, Color tint) const {
+  for (const std::unique_ptr<Node>& child : node.OwnedChildren()) {
+    if (child->Get<Control>()) {
+      continue;  // It shows its own state.
     }
+    if (child->roles.graphic != nullptr && child->roles.graphic != target.Get()) {
+      child->roles.graphic->SetTint(tint);
+    }
+    TintContent(*child, tint);
   }
 }
 

@@ -1,8 +1,6 @@
 // What buttons and input fields share: they can be disabled, pressed and selected, and tint a graphic to show it.
 #pragma once
 
-#include <vector>
-
 #include "platform/scene/graphic.hpp"
 
 namespace Vusk {
@@ -32,10 +30,11 @@ class Control : public Behaviour {
   Ref<Graphic> TargetGraphic() const { return target; }
   /// Also makes the graphic a raycast target.
   void SetTargetGraphic(const Ref<Graphic>& graphic);
-  /// A graphic drawn over the target, such as a title, that fades with it: it takes the alpha of the target's tint,
-  /// so a disabled control reads as disabled even where its fill is the colour beneath it.
-  void FadeWithTarget(const Ref<Graphic>& graphic);
-  const std::vector<Ref<Graphic>>& Companions() const { return companions; }
+  /// Whether what is drawn over the target (a title, an icon, a badge) fades with it: each graphic below the node,
+  /// short of another control's, takes the alpha of the target's tint. A disabled control then reads as disabled even
+  /// where its fill is the colour beneath it. Off at first.
+  bool ContentFades() const { return contentFades; }
+  void SetContentFades(bool value = true);
 
  protected:
   void OnAttach() override;
@@ -50,13 +49,14 @@ class Control : public Behaviour {
  private:
   Color WantedTint() const;
   void ApplyTint(Color tint);
+  void TintContent(const Node& node, Color tint) const;
 
   Ref<Graphic> target;
-  std::vector<Ref<Graphic>> companions;
   std::optional<Color> fadeTo;  ///< Unset until the first frame, which shows its tint at once.
   Color fadeFrom;
   float fadeSeconds = 0;
   bool interactable = true;
+  bool contentFades = false;
   bool hovered = false;
   bool pressed = false;
 };

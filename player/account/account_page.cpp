@@ -2,11 +2,13 @@
 
 #include "account/account_client.hpp"
 #include "app/screen_kit.hpp"
+#include "base/counted.hpp"
 #include "player/account/account_sheet.hpp"
 #include "player/saves/run_journal.hpp"
 #include "player/saves/save_switcher.hpp"
 #include "player/social/profile_sheet.hpp"
 #include "player/social/rankings_sheet.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -44,12 +46,12 @@ void AccountPage::BuildSummary(const Ref<Node>& content, const Networking::Accou
   const auto medals = std::ranges::count(progression.medals, true, &Core::MedalProgress::earned);
 
   const Ref<Node> summary = ui.Panel(content, "AccountSummary", palette.goalSoft, 12, 12, 5);
-  ui.Label(summary, "@" + identity.username, 16, palette.textColor);
+  ui.Label(summary, "@" + NeutralServerText(identity.username), 16, palette.textColor);
   ui.Label(summary, RatingLine("Дуэли", progression.rating), 14, palette.muted);
   if (progression.modeRatings) {
     ui.Label(summary, RatingLine("Гонки", progression.modeRatings->race), 14, palette.muted);
   }
-  ui.Label(summary, fmt::format("На сервере: {} медалей", medals), 14, palette.muted);
+  ui.Label(summary, "На сервере: " + Counted(medals, {"медаль", "медали", "медалей"}), 14, palette.muted);
   if (!app.Account().ProfileFresh()) {
     ui.Label(summary, "Данные из последней синхронизации. Подтвердим их при подключении.", 14, palette.accent);
   }

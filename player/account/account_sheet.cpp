@@ -5,6 +5,7 @@
 #include "player/account/privacy_link.hpp"
 #include "player/social/rankings_sheet.hpp"
 #include "player/wallet/player_wallet.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 
@@ -12,8 +13,8 @@ void AccountSheet::OpenAccount() {
   form.RememberTyped();
   const Networking::AccountIdentity* identity = app.HasAccount() ? app.Account().Account() : nullptr;
   const Ref<Node> content =
-      sheets.Open(Kind, "ПРОФИЛЬ И ОБЛАКО", identity ? identity->name : "Твои результаты с тобой");
-  accountStatusText = ui.Label(content, app.Account().Status(), 14, palette.muted);
+      sheets.Open(Kind, "ПРОФИЛЬ И ОБЛАКО", identity ? NeutralServerText(identity->name) : "Твои результаты с тобой");
+  accountStatusText = ui.Label(content, NeutralServerText(app.Account().Status()), 14, palette.muted);
   if (identity) {
     page.Build(content, *identity);
   } else {
@@ -35,8 +36,9 @@ void AccountSheet::OnAccountStateChanged() {
 }
 
 void AccountSheet::RefreshForm() {
-  const bool news = accountStatusText->Text() != app.Account().Status();
-  accountStatusText->SetText(app.Account().Status());
+  const std::string status = NeutralServerText(app.Account().Status());
+  const bool news = accountStatusText->Text() != status;
+  accountStatusText->SetText(status);
   form.FollowClient();
   sheets.FitOverlay();
   // On a short screen the submit button lies a scroll away from the line that says why it was refused.

@@ -6,6 +6,7 @@
 #include "player/account/account_sheet.hpp"
 #include "player/account/password_input.hpp"
 #include "player/account/privacy_link.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -38,7 +39,7 @@ void DeletionSheet::UpdateAccountDeletionForm() {
   const Networking::AccountClient& account = app.Account();
   const bool available = app.HasAccount() && !account.DeletionInFlight();
   const bool pending = account.HasPendingDeletion();
-  deletionStatusText->SetText(account.Status());
+  deletionStatusText->SetText(NeutralServerText(account.Status()));
   deletionPasswordInput->SetInteractable(available);
   deletionSubmitButton->SetInteractable(available && (pending || !account.Busy()));
   deletionCancelButton->SetInteractable(available && (!pending || account.CanCancelDeletion()));

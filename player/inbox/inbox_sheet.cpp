@@ -5,6 +5,7 @@
 #include "player/account/account_sheet.hpp"
 #include "player/inbox/notification_card.hpp"
 #include "rooms/weekly/weekly_expedition.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -134,7 +135,7 @@ std::string InboxSheet::StatusText() const {
     return "Уведомления привязаны к аккаунту";
   }
   if (const std::string& failure = app.Account().NotificationStatus(); !failure.empty()) {
-    return failure;
+    return NeutralServerText(failure);
   }
   const NotificationSnapshot* snapshot = app.Account().Notifications();
   if (!snapshot) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "account/wire/notifications.hpp"
+#include "base/counted.hpp"
 #include "player/inbox/server_text.hpp"
 #include "player/social/rating_title.hpp"
 #include "player/wallet/economy_art.hpp"
@@ -76,7 +77,7 @@ void BuildReward(const Factory& ui, const Ref<Node>& card, const Networking::Not
     RowIcon(ui, row, "RewardIcon", coins ? CoinArt : HintArt, 28);
   }
   const std::string prize = cosmetic ? PlainNotificationText(reward.title)
-                                     : fmt::format("+{} {}", reward.amount, coins ? "монет" : "подсказок");
+                                     : "+" + Counted(reward.amount, coins ? Nouns::Coins : Nouns::Hints);
   Flex(ui.Label(row, prize, 14, ui.palette.accent, 38)->SetBold().SetTruncate());
   ui.Label(card,
            cosmetic ? "Уже в облачной коллекции · выбрать можно в мастерской" : "Приз уже зачислен в облачный кошелёк",

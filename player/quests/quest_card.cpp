@@ -5,6 +5,7 @@
 #include "player/quests/quest_view.hpp"
 #include "player/wallet/economy_art.hpp"
 #include "ui/placement.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -14,7 +15,7 @@ using Quest = Core::DailyQuestItem;
 constexpr float Inset = 12;
 
 std::string CompactQuestTitle(const Quest& quest) {
-  return quest.id == Core::QuestId::PerfectStreak ? "Три точных решения" : quest.title;
+  return quest.id == Core::QuestId::PerfectStreak ? "Три точных решения" : NeutralServerText(quest.title);
 }
 
 std::string CompactQuestDescription(const Quest& quest) {
@@ -27,7 +28,7 @@ std::string CompactQuestDescription(const Quest& quest) {
   if (quest.id == Core::QuestId::PerfectStreak) {
     return "Разные уровни подряд · за ориентир · без помощи и отмены.";
   }
-  return quest.description;
+  return NeutralServerText(quest.description);
 }
 
 Color StateColor(const Palette& palette, const Quest& quest, Color inProgress) {

@@ -6,6 +6,7 @@
 #include "base/text_or.hpp"
 #include "player/quests/daily_quests.hpp"
 #include "player/quests/quest_card.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -91,8 +92,8 @@ void QuestSheet::BuildCards(const Ref<Node>& content, const Core::DailyQuestSnap
 }
 
 void QuestSheet::OpenDailyQuestDetails(const Core::DailyQuestItem& quest) {
-  const Ref<Node> content = sheets.Open("daily-quest-rules", "УСЛОВИЯ ЗАДАНИЯ", quest.title);
-  ui.Label(content, quest.description, 15, palette.textColor);
+  const Ref<Node> content = sheets.Open("daily-quest-rules", "УСЛОВИЯ ЗАДАНИЯ", NeutralServerText(quest.title));
+  ui.Label(content, NeutralServerText(quest.description), 15, palette.textColor);
   BuildCompactQuestRewards(ui, ui.Row(content, "QuestDetailRewards", 36, 12), quest.reward);
   ui.Label(content,
            app.CloudPlay() ? "Прогресс подтверждает сервер. Новые решения появляются после синхронизации."

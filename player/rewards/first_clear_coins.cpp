@@ -2,6 +2,7 @@
 
 #include "app/feedback/haptic_feedback.hpp"
 #include "app/screen_kit.hpp"
+#include "base/counted.hpp"
 #include "player/rewards/flight_stage.hpp"
 #include "player/wallet/economy_art.hpp"
 #include "ui/tween.hpp"
@@ -64,7 +65,7 @@ Ref<Node> FirstClearCoins::BuildBanner(const Ref<Node>& layer, int amount) {
   Centre(ui.Label(banner, "ПЕРВОЕ ПРОХОЖДЕНИЕ", 10, palette.goalColor)->SetAlign(Align::MiddleCentre), 230, 18,
          {0, 20});
   Ref<Node> coin = ui.EconomyIcon(banner, "CoinReward", CoinArt, 30)->SetPosition({-46, -8});
-  const Ref<TextLabel> prize = ui.Label(banner, fmt::format("+{} монет", amount), 21, palette.accent);
+  const Ref<TextLabel> prize = ui.Label(banner, "+" + Counted(amount, Nouns::Coins), 21, palette.accent);
   Centre(prize->SetBold().SetAlign(Align::MiddleCentre), 156, 30, {31, -8});
   return coin;
 }

@@ -2,6 +2,7 @@
 
 #include "app/board/chip_art.hpp"
 #include "app/screen_kit.hpp"
+#include "base/counted.hpp"
 #include "player/shop/cosmetic_preview.hpp"
 #include "player/shop/cosmetics.hpp"
 #include "player/shop/shop_purchases.hpp"
@@ -36,7 +37,8 @@ void ShopCards::BuildPackCard(const Ref<Node>& row, const Core::HintPack& pack) 
   ui.EconomyIcon(Height(ui.Rect(card, "PackArt"), 34), "Hint", HintArt, 31);
   ui.Label(card, fmt::format("{} шт.", pack.hints), 18, palette.textColor, 25)->SetBold().SetAlign(Align::MiddleCentre);
 
-  const std::string caption = std::to_string(pack.price) + (app.CloudPlay() ? " монет" : " · войти");
+  const std::string caption =
+      app.CloudPlay() ? Counted(pack.price, Nouns::Coins) : std::to_string(pack.price) + " · войти";
   const Ref<Button> buy =
       ui.TextButton(card, caption, [this, pack] { purchases.BuyHintPack(pack); }, palette.surface, palette.accent);
   Height(buy, 42);
@@ -95,16 +97,20 @@ void ShopCards::BuildEquipButton(const Ref<Node>& card, const Core::CosmeticItem
 
 void ShopCards::BuildBuyButton(const Ref<Node>& card, const Core::CosmeticItem& item) {
   const std::string caption =
-      app.CloudPlay() ? fmt::format("Купить · {} монет", item.price) : "Купить · войти в аккаунт";
+      app.CloudPlay() ? "Купить · " + Counted(item.price, Nouns::Coins) : "Купить · войти в аккаунт";
   ui.TextButton(
         card, caption, [this, id = item.id] { purchases.BuyCosmetic(id); }, palette.surface, palette.accent)
       ->SetInteractable(CanPressBuy(item.price));
 
   const int coins = app.Wallet().WalletCoins();
   if (!app.CloudPlay()) {
-    ui.Label(card, fmt::format("Цена: {} монет облачного кошелька", item.price), 11, palette.muted, 18);
+    ui.Label(card, fmt::format("Цена: {} облачного кошелька", Counted(item.price, Nouns::Coins)), 11, palette.muted,
+             18);
   } else if (coins < item.price) {
-    ui.Label(card, fmt::format("Нужно ещё {} монет", item.price - coins), 11, palette.muted, 18);
+    ui.Label(card,
+             fmt::format("{} ещё {}", AgreeingForm(item.price - coins, {"Нужна", "Нужно", "Нужно"}),
+                         Counted(item.price - coins, Nouns::Coins)),
+             11, palette.muted, 18);
   }
 }
 

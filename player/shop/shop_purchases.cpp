@@ -2,6 +2,7 @@
 
 #include "account/account_client.hpp"
 #include "app/screen_kit.hpp"
+#include "base/counted.hpp"
 #include "core/economy/local_economy.hpp"
 #include "player/account/account_sheet.hpp"
 #include "player/saves/save_switcher.hpp"
@@ -71,7 +72,8 @@ void ShopPurchases::ConfirmShopPurchase(const std::string& title, int price, Act
       SubmitPurchase(buyer, price, purchase);
     }
   };
-  ui.TextButton(content, fmt::format("Купить за {} монет", price), submit, palette.surface, palette.accent)
+  ui.TextButton(content, "Купить за " + Counted(price, {"монету", "монеты", "монет"}), submit, palette.surface,
+                palette.accent)
       ->SetInteractable(app.Wallet().WalletCoins() >= price && !app.Account().Busy() && !app.Wallet().Unconfirmed());
   ui.TextButton(content, "Не покупать", [this] { app.Shop().OpenShop(); }, palette.textColor, palette.boardColor);
   sheets.FitOverlay();
@@ -80,14 +82,17 @@ void ShopPurchases::ConfirmShopPurchase(const std::string& title, int price, Act
 void ShopPurchases::BuildCost(const Ref<Node>& content, int price) {
   const Ref<Node> cost = ui.Row(content, "PurchaseCost", 58, 10);
   RowIcon(ui, cost, "Coin", CoinArt, 44);
-  Flex(ui.Label(cost, fmt::format("−{} монет", price), 24, palette.accent, 58)->SetBold());
+  Flex(ui.Label(cost, "−" + Counted(price, Nouns::Coins), 24, palette.accent, 58)->SetBold());
 
   const int coins = app.Wallet().WalletCoins();
-  ui.Label(content, fmt::format("Стоимость: {} монет.\nВ кошельке: {} монет.", price, coins), 16, palette.textColor);
+  ui.Label(content,
+           fmt::format("Стоимость: {}.\nВ кошельке: {}.", Counted(price, Nouns::Coins), Counted(coins, Nouns::Coins)),
+           16, palette.textColor);
   if (coins < price) {
     ui.Label(content, "Монет пока недостаточно.", 14, palette.accent);
   } else {
-    ui.Label(content, fmt::format("После покупки останется {} монет.", coins - price), 14, palette.muted);
+    ui.Label(content, fmt::format("После покупки останется {}.", Counted(coins - price, Nouns::Coins)), 14,
+             palette.muted);
   }
 }
 
@@ -120,7 +125,7 @@ void ShopPurchases::CompleteBuyHintPack(const Core::HintPack& pack) {
   }
   app.Account().PurchaseHints(pack.id, [this, pack](bool success, const std::string& message) {
     if (Settle(success, message)) {
-      app.Shop().ShowHintsReceipt(pack.hints, fmt::format("Покупка: {} монет.", pack.price));
+      app.Shop().ShowHintsReceipt(pack.hints, fmt::format("Покупка: {}.", Counted(pack.price, Nouns::Coins)));
     }
   });
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "account/wire/player_profile.hpp"
+#include "base/counted.hpp"
 #include "player/inbox/server_text.hpp"
 #include "ui/toolkit.hpp"
 
@@ -53,11 +54,12 @@ const char* TimeSuffix(const PlayerHistoryItem& item) {
 /// "" for a game that was played for nothing.
 std::string StakeText(const PlayerHistoryItem& item) {
   if (IsCupGame(item)) {
-    const std::string hints = item.hintsPaid > 0 ? fmt::format(" + {} подсказок", item.hintsPaid) : "";
-    return fmt::format("Взнос: {} монет{} · получено: {} монет", item.coinsBid, hints, item.coinsReceived);
+    const std::string hints = item.hintsPaid > 0 ? " + " + Counted(item.hintsPaid, Nouns::Hints) : "";
+    return fmt::format("Взнос: {}{} · получено: {}", Counted(item.coinsBid, Nouns::Coins), hints,
+                       Counted(item.coinsReceived, Nouns::Coins));
   }
   if (item.coinsBid > 0 || item.coinsReceived > 0) {
-    return fmt::format("Взнос: {} · получено: {} монет", item.coinsBid, item.coinsReceived);
+    return fmt::format("Взнос: {} · получено: {}", item.coinsBid, Counted(item.coinsReceived, Nouns::Coins));
   }
   return "";
 }
@@ -71,7 +73,7 @@ void BuildProfileHistoryCard(const Factory& ui, const Ref<Node>& parent, const P
            IsWin(item) ? palette.goalColor : palette.textColor);
   ui.Label(card, HistoryTime(item.finishedAt) + TimeSuffix(item), 12, palette.muted);
   if (IsCupGame(item) && item.cupTrophiesDelta > 0) {
-    ui.Label(card, fmt::format("+{} чаш", item.cupTrophiesDelta), 15, palette.goalColor);
+    ui.Label(card, "+" + Counted(item.cupTrophiesDelta, Nouns::Trophies), 15, palette.goalColor);
   }
   if (const std::string stake = StakeText(item); !stake.empty()) {
     ui.Label(card, stake, 13, palette.muted);

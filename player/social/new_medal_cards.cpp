@@ -4,6 +4,7 @@
 
 #include "app/menus/medal_chains.hpp"
 #include "base/text.hpp"
+#include "ui/text/server_text.hpp"
 #include "ui/toolkit.hpp"
 
 namespace Vusk::UI {
@@ -39,7 +40,7 @@ void BuildHeading(const Factory& ui, const Ref<Node>& card, const MedalProgress&
   Element(seal).SetWidth(44).SetHeight(44);
   ui.Graphic(seal, "MedalDisc", VuskShape::Circle, TierColor(top.tier), 40);
   ui.Graphic(seal, "MedalSymbol", MedalShape(top), SymbolInk, 22)->SetStroke(1.8F);
-  Flex(ui.Label(heading, WithoutTier(top.title), 17, ui.palette.textColor)->SetBold());
+  Flex(ui.Label(heading, NeutralServerText(WithoutTier(top.title)), 17, ui.palette.textColor)->SetBold());
 }
 
 void BuildCard(const Factory& ui, const Ref<Node>& parent, const std::vector<MedalProgress>& tiers) {
@@ -47,7 +48,7 @@ void BuildCard(const Factory& ui, const Ref<Node>& parent, const std::vector<Med
   const Ref<Node> card = ui.Panel(parent, "NewTournamentMedal " + top.category, ui.palette.goalSoft, 14, 12, 5);
   BuildHeading(ui, card, top);
   ui.Label(card, TiersLine(tiers), 14, ui.palette.accent);
-  ui.Label(card, top.description, 13, ui.palette.muted);
+  ui.Label(card, NeutralServerText(top.description), 13, ui.palette.muted);
 }
 
 }  // namespace

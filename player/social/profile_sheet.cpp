@@ -4,6 +4,7 @@
 #include "app/screen_kit.hpp"
 #include "player/account/account_sheet.hpp"
 #include "player/social/history_card.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 
@@ -33,8 +34,9 @@ void ProfileSheet::BuildPlayerProfile() {
   }
   const Networking::AccountClient& account = app.Account();
   const Ref<Node> content = sheets.Open(Kind, "ТВОЙ ПРОФИЛЬ", "Статистика и история");
-  ui.Label(content, account.Account()->name, 20, palette.textColor);
-  ui.Label(content, account.PlayerProfileStatus(), 13, account.PlayerProfileFresh() ? palette.muted : palette.accent);
+  ui.Label(content, NeutralServerText(account.Account()->name), 20, palette.textColor);
+  ui.Label(content, NeutralServerText(account.PlayerProfileStatus()), 13,
+           account.PlayerProfileFresh() ? palette.muted : palette.accent);
   BuildStatistics(content);
   ui.TextButton(
         content, "Обновить результаты", [this] { Reload(); }, palette.textColor, palette.boardColor)

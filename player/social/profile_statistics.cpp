@@ -2,6 +2,7 @@
 
 #include "account/wire/player_profile.hpp"
 #include "app/screen_kit.hpp"
+#include "base/counted.hpp"
 #include "player/social/rankings_sheet.hpp"
 #include "player/social/rating_title.hpp"
 
@@ -39,7 +40,10 @@ void ProfileStatistics::Build(const Ref<Node>& content, const Networking::Player
 void ProfileStatistics::BuildCupStats(const Ref<Node>& content, const PlayerCupStats& cup) {
   const Ref<Node> card = ui.Panel(content, "ProfileCupStats", palette.goalSoft, 12, 12, 5);
   BuildRatingIconTitle(ui, card, "Кубок маяков", CupTrophyArt, "CupProfileAward");
-  ui.Label(card, fmt::format("{} чаш · {} участий", cup.cupTrophies, cup.games), 17, palette.goalColor);
+  ui.Label(card,
+           fmt::format("{} · {}", Counted(cup.cupTrophies, Nouns::Trophies),
+                       Counted(cup.games, {"участие", "участия", "участий"})),
+           17, palette.goalColor);
   ui.Label(
       card,
       fmt::format("Побед:{0}{1} · финалов:{0}{2} · выиграно боёв:{0}{3}", Glue, cup.wins, cup.finals, cup.wonBouts), 14,

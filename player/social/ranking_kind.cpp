@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "account/wire/leaderboard.hpp"
+#include "base/counted.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -43,7 +44,7 @@ std::string RankingValue(RankingKind kind, const LeaderboardEntry& entry) {
     case RankingKind::Stars:
       return fmt::format("{} ★", entry.stars);
     case RankingKind::Cup:
-      return fmt::format("{} чаш", entry.cupTrophies);
+      return Counted(entry.cupTrophies, Nouns::Trophies);
     default:
       return fmt::format("{} Elo", entry.rating);
   }
@@ -53,9 +54,10 @@ std::string PodiumScore(RankingKind kind, const LeaderboardEntry& entry) {
   const std::string value = RankingValue(kind, entry);
   switch (kind) {
     case RankingKind::Stars:
-      return fmt::format("{} · {} уровней", value, entry.completed);
+      return fmt::format("{} · {}", value, Counted(entry.completed, Nouns::Levels));
     case RankingKind::Cup:
-      return fmt::format("{} · {} побед · {} финалов", value, entry.cupWins, entry.cupFinals);
+      return fmt::format("{} · {} · {}", value, Counted(entry.cupWins, Nouns::Wins),
+                         Counted(entry.cupFinals, {"финал", "финала", "финалов"}));
     default:
       return fmt::format("{} · {}/{} побед", value, entry.wins, entry.games);
   }
@@ -69,7 +71,7 @@ std::string RowScore(RankingKind kind, const LeaderboardEntry& entry) {
     case RankingKind::Cup:
       return fmt::format("{} · участий: {}", PodiumScore(kind, entry), entry.cupGames);
     default:
-      return fmt::format("{} · {} побед / {} игр", value, entry.wins, entry.games);
+      return fmt::format("{} · {} / {}", value, Counted(entry.wins, Nouns::Wins), Counted(entry.games, Nouns::Games));
   }
 }
 

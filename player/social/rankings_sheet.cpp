@@ -8,6 +8,7 @@
 #include "player/social/podium.hpp"
 #include "player/social/rating_title.hpp"
 #include "rooms/lobby/ranked_sheets.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -40,7 +41,7 @@ void RankingsSheet::BuildRankings() {
   } else {
     ui.Label(content, "Загружаем таблицу игроков…", 15, palette.muted);
   }
-  ui.Label(content, app.Account().Status(), 13, palette.muted);
+  ui.Label(content, NeutralServerText(app.Account().Status()), 13, palette.muted);
   ui.TextButton(content, "Обновить таблицу", [this] { RequestBoard(); }, palette.textColor, palette.boardColor);
   sheets.FitOverlay();
 }
@@ -87,7 +88,7 @@ void RankingsSheet::BuildBoard(const Ref<Node>& content, const Networking::Leade
 void RankingsSheet::BuildLeaderboardCard(const Ref<Node>& content, Podium& podium, const LeaderboardEntry& entry) {
   const bool you = IsYou(entry);
   if (entry.rank >= 1 && entry.rank <= PodiumPlaces) {
-    const PodiumPlace place{entry.rank, entry.name, PodiumScore(rankingsKind, entry), you};
+    const PodiumPlace place{entry.rank, NeutralServerText(entry.name), PodiumScore(rankingsKind, entry), you};
     if (rankingsKind == RankingKind::Stars) {
       podium.AddWinged(place);
     } else {
@@ -97,7 +98,8 @@ void RankingsSheet::BuildLeaderboardCard(const Ref<Node>& content, Podium& podiu
   }
   const Ref<Node> card =
       ui.Panel(content, fmt::format("Rank {}", entry.rank), you ? palette.goalSoft : palette.boardColor, 10, 10, 2);
-  ui.Label(card, fmt::format("{}. {}{}", entry.rank, entry.name, you ? YouSuffix : ""), 16, palette.textColor);
+  ui.Label(card, fmt::format("{}. {}{}", entry.rank, NeutralServerText(entry.name), you ? YouSuffix : ""), 16,
+           palette.textColor);
   ui.Label(card, RowScore(rankingsKind, entry), 14, palette.muted, 28)->SetBestFit(10, 14).SetTruncate();
 }
 

@@ -3,6 +3,7 @@
 #include "app/screen_kit.hpp"
 #include "player/account/account_sheet.hpp"
 #include "rooms/client/room_client.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -55,7 +56,7 @@ void MatchmakingSheet::OnMatchmakingStatus(const std::string& message, bool sear
   if (!IsOpen()) {
     return;
   }
-  matchmakingStatusText->SetText(message);
+  matchmakingStatusText->SetText(NeutralServerText(message));
   matchmakingStartButton->SetInteractable(!searching || app.Rooms().HasPendingMatchmakingCancellation());
   CaptionOf(matchmakingStartButton)->SetText(StartCaption());
   // The longest messages take more lines than the label keeps free for them.

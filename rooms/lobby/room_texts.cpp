@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 
 #include "account/wire/room_rules.hpp"
+#include "base/counted.hpp"
 #include "base/lists.hpp"
 #include "base/text.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -93,8 +95,8 @@ std::string RoomStatusText(const RoomSnapshot& room) {
 std::string SeatSummary(const RoomSnapshot& room) {
   std::vector<std::string> lines;
   for (int seat = 0; seat < Count(room.players); ++seat) {
-    lines.push_back(
-        fmt::format("{}{}   {}", room.players[seat].name, seat == room.you ? " · ты" : "", SeatState(room, seat)));
+    lines.push_back(fmt::format("{}{}   {}", NeutralServerText(room.players[seat].name),
+                                seat == room.you ? " · ты" : "", SeatState(room, seat)));
   }
   if (room.players.size() <= 1) {
     lines.emplace_back("Ждём второго игрока…");
@@ -103,14 +105,15 @@ std::string SeatSummary(const RoomSnapshot& room) {
 }
 
 std::string StakeText(const RoomStake& stake) {
-  const std::string terms = fmt::format("Взнос: {} монет · приз победителю: {}. ", stake.entryFee, stake.prize);
+  const std::string terms =
+      fmt::format("Взнос: {} · приз победителю: {}. ", Counted(stake.entryFee, Nouns::Coins), stake.prize);
   if (stake.state == StakeState::Reserved) {
     return terms + "Монеты внесены.";
   }
   if (stake.state == StakeState::Refunded) {
     return terms + "Взнос возвращён.";
   }
-  return terms + fmt::format("Получено: {} монет.", stake.receivedCoins);
+  return terms + fmt::format("Получено: {}.", Counted(stake.receivedCoins, Nouns::Coins));
 }
 
 }  // namespace Vusk::UI

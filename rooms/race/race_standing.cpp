@@ -5,6 +5,7 @@
 #include "account/wire/room_rules.hpp"
 #include "base/lists.hpp"
 #include "base/text.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -109,7 +110,7 @@ RaceStanding RoomStanding(const RoomSnapshot& room, std::int64_t now) {
   }
   if (const RoomPlayer* other = OtherSeat(room)) {
     standing.other = ProgressOf(room, *other, now);
-    standing.otherName = IsBlank(other->name) ? "СОПЕРНИК" : other->name;
+    standing.otherName = IsBlank(other->name) ? "СОПЕРНИК" : NeutralServerText(other->name);
   }
   if (room.race && room.race->deadlineMs > 0) {
     standing.deadlineMs = room.race->deadlineMs;

@@ -4,6 +4,7 @@
 #include "app/screen_kit.hpp"
 #include "rooms/weekly/weekly_stamps.hpp"
 #include "rooms/weekly/weekly_store.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -23,7 +24,7 @@ void TeamAlbum::BuildTeamAlbum(const Ref<Node>& parent) {
   if (!InWeeklyRoom()) {
     return;
   }
-  const std::string& title = app.room->eventTitle;
+  const std::string title = NeutralServerText(app.room->eventTitle);
   ui.Label(parent, title.empty() ? "Общий альбом недели" : title, 18, palette.textColor);
   teamAlbumText = ui.Label(parent, "", 14, palette.muted, 24);
   BuildStampRows(ui, parent, "TeamAlbum", [this](const Ref<Node>& row, int levelIndex) {

@@ -4,6 +4,7 @@
 #include "rooms/weekly/token_shelf.hpp"
 #include "rooms/weekly/weekly_expedition.hpp"
 #include "rooms/weekly/weekly_store.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -28,7 +29,8 @@ std::string DeadlineLine(std::int64_t endsAt) {
 void WeeklyExpedition::BuildWeeklyCard(const Ref<Node>& parent) {
   const Ref<Node> card = ui.Panel(parent, "WeeklyJourney", palette.goalSoft, 12, 11, 5);
   ui.Label(card, Eyebrow, 14, palette.muted, 22);
-  ui.Label(card, weekly ? weekly->title : "Новый маленький мир каждую неделю", 17, palette.textColor);
+  ui.Label(card, weekly ? NeutralServerText(weekly->title) : "Новый маленький мир каждую неделю", 17,
+           palette.textColor);
   if (weekly) {
     ui.Label(card, ProgressLine(), 14, palette.muted, 22);
   }
@@ -53,8 +55,8 @@ void WeeklyExpedition::ShowLoadingSheet() {
 }
 
 void WeeklyExpedition::ShowTasksSheet() {
-  const Ref<Node> content = sheets.Open(TasksSheet, Eyebrow, weekly->title);
-  ui.Label(content, weekly->subtitle, 15, palette.muted);
+  const Ref<Node> content = sheets.Open(TasksSheet, Eyebrow, NeutralServerText(weekly->title));
+  ui.Label(content, NeutralServerText(weekly->subtitle), 15, palette.muted);
   ui.Label(content, DeadlineLine(weekly->endsAt), 14, palette.muted);
   ui.Label(content, ProgressLine(), 16, palette.textColor, 26);
   BuildStampRows(ui, content, "WeeklyTasks",

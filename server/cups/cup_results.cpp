@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/counted.hpp"
 #include "base/lists.hpp"
 #include "server/cups/bracket.hpp"
 #include "server/cups/cup_rules.hpp"
@@ -102,8 +103,8 @@ PlayerNotification ResultNotice(const CupNotificationResult& result) {
   PlayerNotification notice{.type = Networking::NotificationType::Event,
                             .category = Category::CupResult,
                             .title = HeadlineOf(result),
-                            .body = fmt::format("Чемпион: {}. Твоя ставка: {}, выигрыш: {} монет.", result.championName,
-                                                result.bid, result.payout),
+                            .body = fmt::format("Чемпион: {}. Твоя ставка: {}, выигрыш: {}.", result.championName,
+                                                result.bid, Counted(result.payout, Nouns::Coins)),
                             .cupResult = result};
   if (result.receivedCoins > 0) {
     notice.reward = {.kind = "coins", .title = "Приз кубка", .amount = static_cast<int>(result.receivedCoins)};

@@ -4,6 +4,7 @@
 
 #include "account/wire/credentials.hpp"
 #include "account/wire/matchmaking.hpp"
+#include "base/counted.hpp"
 #include "server/http/call.hpp"
 #include "server/rooms/hall.hpp"
 #include "server/services.hpp"
@@ -18,7 +19,7 @@ std::string GameName(const Terms& terms) {
     return terms.weekly ? "Экспедиция недели вдвоём" : "Игра вдвоём";
   }
   if (terms.EntryFee() > 0) {
-    return fmt::format("Рейтинговая гонка · взнос {} монет", terms.EntryFee());
+    return "Рейтинговая гонка · взнос " + Counted(terms.EntryFee(), Nouns::Coins);
   }
   if (terms.IsRace()) {
     return "Гонка";

@@ -33,7 +33,7 @@ TEST_F(Wallet, APurchaseWhoseReplyIsLostIsChargedOnceAfterBothSidesRestart) {
 }
 
 TEST_F(Wallet, TheGiftIsClaimedOnceADay) {
-  EXPECT_EQ(Ask(&AccountClient::ClaimDailyReward).message, "Получено: 1 подсказок и 100 монет.");
+  EXPECT_EQ(Ask(&AccountClient::ClaimDailyReward).message, "Получено: 1 подсказка и 100 монет.");
   EXPECT_EQ(Ask(&AccountClient::ClaimDailyReward).message,
             "Награда сегодня уже получена. Следующая — после 00:00 МСК.");
   EXPECT_EQ(SentTo("/claim"), 1);
@@ -41,7 +41,7 @@ TEST_F(Wallet, TheGiftIsClaimedOnceADay) {
   world.clock.Advance(24 * 3600);
   Client().Refresh();
   Settle();
-  EXPECT_EQ(Ask(&AccountClient::ClaimDailyReward).message, "Получено: 2 подсказок.");
+  EXPECT_EQ(Ask(&AccountClient::ClaimDailyReward).message, "Получено: 2 подсказки.");
   EXPECT_EQ(Client().LastClaimReward()->day, 2);
 }
 

@@ -1,3 +1,4 @@
+#include "base/counted.hpp"
 #include "tests/cups/featured_test.hpp"
 
 namespace Vusk::Testing {
@@ -10,7 +11,7 @@ TEST_F(StormRoute, IsPlayedToTheLastBeaconThroughAGust) {
   StartOn(StormPath::Hard);
   EXPECT_TRUE(anna.Shows("ШТОРМ · СЕКТОР 1/4") && anna.Shows("Рискованный путь · 1/2"));
   EXPECT_FALSE(anna.Enabled("Action Отмена −2с"));
-  BringTheGust([&](int left) { EXPECT_TRUE(anna.Shows("До порыва " + std::to_string(left) + " ходов")); });
+  BringTheGust([&](int left) { EXPECT_TRUE(anna.Shows("До порыва " + Counted(left, Nouns::Moves))); });
   EXPECT_EQ(anna.TextOf("StormPressure"), "Порыв! −1 жизнь · −10 с · поле сохранено");
   EXPECT_TRUE(anna.Shows("Жизни 2/3 · решено 0 · бонус чистоты потерян"));
   world.Run(0.5);
@@ -36,7 +37,7 @@ TEST_F(StormRoute, IsPlayedToTheLastBeaconThroughAGust) {
 
   anna.WaitFor("a free line", [&] { return !App().Account().FeaturedBusy(); });
   anna.PressText("Результаты дня");
-  anna.WaitForText("1. anna · " + std::to_string(ServedRun().score) + " очков · финиш · 10 комнат");
+  anna.WaitForText("1. anna · " + Counted(ServedRun().score, Nouns::Points) + " · финиш · 10 комнат");
 }
 
 TEST_F(StormRoute, ARunCanBeResetGivenUpAndBegunAgain) {

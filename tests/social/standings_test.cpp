@@ -28,7 +28,7 @@ TEST_F(StandingsTest, APlayerFindsTheirPlaceOnThePodiumOrBelowTheList) {
   Settle();
   PressAndSettle("Рейтинг");
   EXPECT_EQ(anna.TextOf("Rank 2/PodiumRow/RankWings/PodiumText/PodiumName"), "anna · ты");
-  EXPECT_TRUE(anna.Shows("6 ★ · 2 уровней"));
+  EXPECT_TRUE(anna.Shows("6 ★ · 2 уровня"));
   EXPECT_FALSE(anna.Shows("Твоё место"));
 
   anna.network.FailNext("/leaderboard", Fault::Delay(1));
@@ -37,7 +37,7 @@ TEST_F(StandingsTest, APlayerFindsTheirPlaceOnThePodiumOrBelowTheList) {
   Settle();
   EXPECT_EQ(anna.TextOf("PodiumRanks/ConstellationRank 1"), "1. rival51");
   EXPECT_EQ(anna.TextOf("Rank 50"), "50. rival2");
-  EXPECT_TRUE(anna.Shows("Твоё место: 53 · 1 чаш"));
+  EXPECT_TRUE(anna.Shows("Твоё место: 53 · 1 чаша"));
 
   PressAndSettle("Гонки");
   EXPECT_TRUE(anna.Shows("Лига ждёт первые рейтинговые игры."));
@@ -52,6 +52,30 @@ TEST_F(StandingsTest, ALongNameOnABannerIsShortenedSoThatItsLineStaysWhole) {
   PressAndSettle("Рейтинг");
   const std::string shown = anna.Find("PodiumName")->Get<TextLabel>()->DrawnLines().at(0);
   EXPECT_TRUE(shown.starts_with("ШШШШШ") && shown.ends_with("… · ты")) << shown;
+}
+
+TEST_F(StandingsTest, NamesFromTheServerShowTheirMarkupAsPlainText) {
+  const TestPlayer player = server.Register("anna", "<i>Анна</i>");
+  server.ClearCampaign(player, 1);
+  server.ClearCampaign(server.Register("bot", "Бот <b>1</b>"), 4);
+  for (int i = 0; i < 3; ++i) {
+    server.ClearCampaign(server.Register(fmt::format("rival{}", i), fmt::format("<u>Соперник {}", i)), 3);
+  }
+  anna.Launch();
+  anna.SignIn("anna", ServerRig::Password);
+  Settle();
+  PressAndSettle("Рейтинг");
+  EXPECT_EQ(anna.TextOf("Rank 1/PodiumRow/RankWings/PodiumText/PodiumName"), "Бот ‹b›1‹/b›");
+  EXPECT_EQ(anna.TextOf("Rank 5"), "5. ‹i›Анна‹/i› · ты");
+  EXPECT_EQ(anna.TextOf("PodiumRanks/Rank 2/PodiumRow/RankWings/PodiumText/PodiumName"), "‹u›Соперник 0");
+
+  anna.Back();
+  OpenAccountSheet();
+  Settle();
+  EXPECT_TRUE(anna.FindText("‹i›Анна‹/i›")) << "the account headline";
+  PressAndSettle("Статистика и история игр");
+  EXPECT_TRUE(anna.FindText("‹i›Анна‹/i›")) << "the profile";
+  EXPECT_FALSE(anna.Shows("<i>"));
 }
 
 TEST_F(StandingsTest, TheProfilePagesAndFiltersItsHistoryWithoutJumping) {

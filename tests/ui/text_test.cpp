@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/text/counted.hpp"
+#include "base/counted.hpp"
 #include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {

@@ -152,6 +152,8 @@ TEST_F(Toolkit, ADisabledButtonDimsItsTitleAndIconWithItsFill) {
   // Fills the colour of what lies beneath, where dimming the fill alone shows nothing.
   const Ref<Button> text = ui.TextButton(root, "Дальше", {}, palette.textColor, Color::Clear);
   const Ref<Button> icon = ui.IconButton(root, VuskShape::Undo, {}, Color::Clear, palette.textColor, 44);
+  // Content that a screen adds later, such as a badge, dims with the rest.
+  ui.Graphic(text, "Badge", VuskShape::Circle, palette.accent, 10)->GetNode().SetPosition({40, 0});
   Centre(text, 120, 44, {0, 100});
   Centre(icon, 44, 44, {0, -100});
   host.GetScene().UpdateLayout();

@@ -137,6 +137,25 @@ bool SameWithin(const Picture& one, const Picture& other, const Rect& rect) {
   return true;
 }
 
+struct ShownTint {
+  Ref<Graphic> graphic;
+  Color tint;
+};
+
+/// Tints what a control draws over its target as the control does, keeping the tints given before.
+void TintContent(const Node& node, Color tint, const Ref<Graphic>& target, std::vector<ShownTint>& given) {
+  for (const Ref<Node>& child : node.Children()) {
+    if (child->Get<Control>()) {
+      continue;
+    }
+    if (const Ref<Graphic> graphic = child->Get<Graphic>(); graphic && graphic != target) {
+      given.push_back({graphic, graphic->Tint()});
+      graphic->SetTint(tint);
+    }
+    TintContent(*child, tint, target, given);
+  }
+}
+
 }  // namespace
 
 std::string PathOf(const Ref<Node>& node) {
@@ -285,22 +304,15 @@ void ScreenCheck::CheckDisabledLooks(const std::string& screen, std::vector<std:
   const Picture before = Draw(phone);
   // The game may set a button's state again in any frame, so no frame runs: the buttons take the tint that they
   // would show taking input, and give back their own.
-  struct Shown {
-    Ref<Graphic> graphic;
-    Color tint;
-  };
-  std::vector<Shown> restore;
+  std::vector<ShownTint> restore;
   for (const Dead& each : dead) {
     const Color normal = each.button->tints.normal;
     if (const Ref<Graphic> target = each.button->TargetGraphic()) {
       restore.push_back({target, target->Tint()});
       target->SetTint(normal);
     }
-    for (const Ref<Graphic>& companion : each.button->Companions()) {
-      if (companion) {
-        restore.push_back({companion, companion->Tint()});
-        companion->SetTint(Color::White.WithAlpha(normal.a));
-      }
+    if (each.button->ContentFades()) {
+      TintContent(each.button->GetNode(), Color::White.WithAlpha(normal.a), each.button->TargetGraphic(), restore);
     }
   }
   const Picture after = Draw(phone);

@@ -56,7 +56,7 @@ TEST_F(FirstClearCoins, FlyToTheBalanceOneBannerAtATime) {
   app.Receipts().BuildVictoryCoinReceipt(5);
   app.Receipts().BuildVictoryCoinReceipt(20);
   world.Run(1.4);
-  EXPECT_TRUE(phone.Shows("+1 монет"));
+  EXPECT_TRUE(phone.Shows("+1 монета"));
   const Vec2 balance = app.Home().homeCoinArt->WorldBounds().Centre();
   EXPECT_LT(Distance(phone.Find("FlyingCoin 0")->WorldPosition(), balance), 15);
 

@@ -3,6 +3,7 @@
 #include "platform/host/waits.hpp"
 #include "ui/factory.hpp"
 #include "ui/placement.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -26,7 +27,8 @@ void Toaster::Toast(std::string message) {
   Pin(toastRect, Anchor::Bottom, {std::min(safeRoot->Width() - 24, 420.0F), UsualHeight}, {0, 16})
       .SetPivot(Anchor::Bottom);
 
-  const Ref<TextLabel> text = ui.Label(toastRect, std::move(message), 14, ui.palette.textColor);
+  // Refusals and results often carry the server's own message.
+  const Ref<TextLabel> text = ui.Label(toastRect, NeutralServerText(message), 14, ui.palette.textColor);
   Stretch(text->SetAlign(Align::MiddleCentre), TextInset);
   // A message of four lines or more would spill out of the usual card.
   toastRect->SetHeight(std::max(UsualHeight, text->PreferredHeight() + TextInset));

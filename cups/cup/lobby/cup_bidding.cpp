@@ -2,6 +2,7 @@
 
 #include "account/account_client.hpp"
 #include "app/screen_kit.hpp"
+#include "base/counted.hpp"
 #include "base/text.hpp"
 #include "cups/cup/cup_screen.hpp"
 #include "cups/cup/lobby/cup_rules_sheet.hpp"
@@ -12,6 +13,11 @@ namespace Vusk::UI {
 namespace {
 
 constexpr int MaxAmountDigits = 10;
+
+/// "нужна 1 подсказка", "нужны 5 подсказок".
+std::string NeededHints(int hints) {
+  return fmt::format("{} {}", AgreeingForm(hints, {"нужна", "нужны", "нужны"}), Counted(hints, Nouns::Hints));
+}
 
 const char* FundsNote(const CupState& cup) {
   return cup.HasTwoFunds()
@@ -24,8 +30,10 @@ const char* FundsNote(const CupState& cup) {
 std::string BidTerms(const CupState& cup, int amount) {
   std::string terms;
   if (cup.FirstEntry()) {
-    terms = fmt::format("{} подсказок сгорят один раз за вход в этот кубок и не входят в денежные фонды. ",
-                        cup.CupEntryHintFee());
+    const int fee = cup.CupEntryHintFee();
+    terms = fmt::format("{} один раз за вход в этот кубок и не {} в денежные фонды. ",
+                        Counted(fee, {"подсказка сгорит", "подсказки сгорят", "подсказок сгорят"}),
+                        AgreeingForm(fee, {"входит", "входят", "входят"}));
   }
   terms += fmt::format("Общая ставка станет {}. Место определяется итоговым составом. ", cup.Self().bid + amount);
   return terms + (cup.HasTwoFunds()
@@ -68,8 +76,9 @@ void CupBidding::Update() const {
 void CupBidding::BuildEntryFee(const Ref<Node>& parent) {
   std::string fee = "Вход оплачен. Пополнение — только монеты, без подсказок.";
   if (cup.FirstEntry()) {
-    fee = fmt::format("Вход: от {} монет + {} подсказок. Подсказки сгорают один раз.", cup.CupEntryMinimum(),
-                      cup.CupEntryHintFee());
+    fee =
+        fmt::format("Вход: от {} + {}. Подсказки сгорают один раз.",
+                    Counted(cup.CupEntryMinimum(), Nouns::CoinsGenitive), Counted(cup.CupEntryHintFee(), Nouns::Hints));
     if (ParseInteger(cupDraft).value_or(0) < cup.CupEntryMinimum()) {
       cupDraft = std::to_string(cup.CupEntryMinimum());
     }
@@ -112,10 +121,10 @@ std::string CupBidding::BidRefusal(std::int64_t amount) const {
     return "Введи сумму от 1 до доступного баланса.";
   }
   if (cup.FirstEntry() && amount < cup.CupEntryMinimum()) {
-    return fmt::format("Первая ставка — от {} монет.", cup.CupEntryMinimum());
+    return fmt::format("Первая ставка — от {}.", Counted(cup.CupEntryMinimum(), Nouns::CoinsGenitive));
   }
   if (cup.FirstEntry() && Balance().hints < cup.CupEntryHintFee()) {
-    return fmt::format("Для входа нужны {} подсказок.", cup.CupEntryHintFee());
+    return fmt::format("Для входа {}.", NeededHints(cup.CupEntryHintFee()));
   }
   return "";
 }
@@ -123,7 +132,7 @@ std::string CupBidding::BidRefusal(std::int64_t amount) const {
 std::string CupBidding::CupBidBlockedMessage() const {
   const std::string& reason = cup.Self().canBidReason;
   if (reason == Networking::CupBidBlock::HintsRequired) {
-    return fmt::format("Для первого входа нужны {} подсказок.", cup.CupEntryHintFee());
+    return fmt::format("Для первого входа {}.", NeededHints(cup.CupEntryHintFee()));
   }
   if (reason == Networking::CupBidBlock::CoinsRequired) {
     return fmt::format("Недостаточно монет. Первый вход — от {}.", cup.CupEntryMinimum());
@@ -134,13 +143,15 @@ std::string CupBidding::CupBidBlockedMessage() const {
 void CupBidding::OpenConfirmation(int amount) {
   const bool entry = cup.FirstEntry();
   const int fee = cup.CupEntryHintFee();
-  const Ref<Node> content = sheets.Open(
-      "cup-bid-confirm", CupEyebrow,
-      entry ? fmt::format("Вход: {} монет + {} подсказок", amount, fee) : fmt::format("Добавить {} монет?", amount));
+  const Ref<Node> content =
+      sheets.Open("cup-bid-confirm", CupEyebrow,
+                  entry ? fmt::format("Вход: {} + {}", Counted(amount, Nouns::Coins), Counted(fee, Nouns::Hints))
+                        : fmt::format("Добавить {}?", Counted(amount, {"монету", "монеты", "монет"})));
   ui.Label(content, BidTerms(cup, amount), 14, palette.textColor);
-  AccentButton(ui, content,
-               entry ? fmt::format("Войти: {} + {} подсказок", amount, fee) : fmt::format("Добавить {}", amount),
-               [this, cupId = cup->id, amount] { PlaceBid(cupId, amount); });
+  AccentButton(
+      ui, content,
+      entry ? fmt::format("Войти: {} + {}", amount, Counted(fee, Nouns::Hints)) : fmt::format("Добавить {}", amount),
+      [this, cupId = cup->id, amount] { PlaceBid(cupId, amount); });
   QuietButton(ui, content, "Отмена", [this] { sheets.CloseOverlay(); });
   sheets.FitOverlay();
 }

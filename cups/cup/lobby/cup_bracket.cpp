@@ -96,7 +96,7 @@ void CupBracket::OpenCupBracketSheet() {
   if (!cup) {
     return;
   }
-  const Ref<Node> content = sheets.Open(SheetKind, CupEyebrow, cup->stageName);
+  const Ref<Node> content = sheets.Open(SheetKind, CupEyebrow, cup.StageName());
   BuildCupBracket(content, Room::Sheet);
   Render();
   AccentButton(ui, content, "Вернуться к бою", [this] { sheets.CloseOverlay(); });
@@ -112,7 +112,7 @@ void CupBracket::CloseCupBracketSheet() const {
 
 void CupBracket::BuildViewport(const Ref<Node>& parent, int pairs) {
   if (room == Room::Sheet) {
-    CentredLine(ui, parent, "CupBracketHeading", 12, palette.muted, 20)->SetText("ПАРЫ · " + cup->stageName);
+    CentredLine(ui, parent, "CupBracketHeading", 12, palette.muted, 20)->SetText("ПАРЫ · " + cup.StageName());
   }
   cupBracketScroll = ui.Scroll(parent, "CupBracketViewport");
   cupBracketScroll->Content()->Get<VerticalLayout>()->SetSpacing(CardGap);

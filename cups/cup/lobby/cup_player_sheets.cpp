@@ -5,6 +5,7 @@
 #include "cups/cup/cup_screen.hpp"
 #include "cups/featured_layout.hpp"
 #include "cups/sync/featured_paths.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -72,8 +73,9 @@ Routine CupPlayerSheets::LoadCupPlayerDetails(std::string cupId, std::string par
 
 void CupPlayerSheets::ShowPlayer(const std::string& participantId, const CupPlayerDetails& player,
                                  const std::string& error) {
-  const Ref<Node> content = sheets.Open(CardKind, player.isBot ? "УЧАСТНИК · ИИ" : CardEyebrow,
-                                        player.name.empty() ? cup.CupPlayerName(participantId) : player.name);
+  const Ref<Node> content =
+      sheets.Open(CardKind, player.isBot ? "УЧАСТНИК · ИИ" : CardEyebrow,
+                  player.name.empty() ? cup.CupPlayerName(participantId) : NeutralServerText(player.name));
   if (player.stats) {
     ui.Label(content, StatsText(*player.stats), 16, palette.textColor);
     if (player.isBot) {

@@ -2,6 +2,7 @@
 
 #include "account/account_client.hpp"
 #include "app/screen_kit.hpp"
+#include "base/counted.hpp"
 #include "cups/cup/cup_screen.hpp"
 #include "cups/featured_layout.hpp"
 #include "cups/sync/featured_paths.hpp"
@@ -37,13 +38,15 @@ std::string CupResult::Headline() const {
 void CupResult::BuildPayout(const Ref<Node>& parent) const {
   const Networking::CupSelf& self = cup.Self();
   const std::string payout =
-      fmt::format("Тебе начислено: {} монет. Все выплаты рассчитаны сервером.", self.receivedCoins);
+      fmt::format("Тебе начислено: {}. Все выплаты рассчитаны сервером.", Counted(self.receivedCoins, Nouns::Coins));
   ui.Label(parent, payout, 13, palette.textColor)->GetNode().SetName("CupPayout");
   if (self.claimableCoins > 0) {
-    ui.Label(parent,
-             fmt::format("Ещё {} монет сохраняются на сервере: они поступят, когда в кошельке освободится место.",
-                         self.claimableCoins),
-             12, palette.goalColor);
+    ui.Label(
+        parent,
+        fmt::format("Ещё {} на сервере: {}, когда в кошельке освободится место.",
+                    Counted(self.claimableCoins, {"монета сохраняется", "монеты сохраняются", "монет сохраняются"}),
+                    AgreeingForm(self.claimableCoins, {"она поступит", "они поступят", "они поступят"})),
+        12, palette.goalColor);
   }
 }
 
@@ -75,8 +78,8 @@ std::string CupResult::CupNextRequirement() const {
   if (CupCanOpenNext()) {
     return "Для входа: от 500 монет и 5 подсказок. Списание — после подтверждения ставки.";
   }
-  return fmt::format("Следующий кубок доступен от 500 монет и 5 подсказок. Сейчас: {} монет, {} подсказок.",
-                     Balance().coins, Balance().hints);
+  return fmt::format("Следующий кубок доступен от 500 монет и 5 подсказок. Сейчас: {}, {}.",
+                     Counted(Balance().coins, Nouns::Coins), Counted(Balance().hints, Nouns::Hints));
 }
 
 void CupResult::OpenNextCup() {

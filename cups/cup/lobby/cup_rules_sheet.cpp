@@ -1,6 +1,7 @@
 #include "cups/cup/lobby/cup_rules_sheet.hpp"
 
 #include "app/screen_kit.hpp"
+#include "base/counted.hpp"
 #include "cups/featured_layout.hpp"
 
 namespace Vusk::UI {
@@ -30,9 +31,9 @@ constexpr const char* OneBankBotsRule =
 
 std::string EntryRule(const CupState& cup) {
   return fmt::format(
-      "Первый вход: ставка от {} монет и {} подсказок. Подсказки сгорают один раз за кубок; повторные добавки требуют "
-      "только монеты. Подсказки не входят в фонды и не возвращаются.",
-      cup.CupEntryMinimum(), cup.CupEntryHintFee());
+      "Первый вход: ставка от {} и {}. Подсказки сгорают один раз за кубок; повторные добавки требуют только монеты. "
+      "Подсказки не входят в фонды и не возвращаются.",
+      Counted(cup.CupEntryMinimum(), Nouns::CoinsGenitive), Counted(cup.CupEntryHintFee(), Nouns::HintsGenitive));
 }
 
 std::string BattleRule(const CupState& cup) {

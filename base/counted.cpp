@@ -1,8 +1,8 @@
-#include "ui/text/counted.hpp"
+#include "base/counted.hpp"
 
 #include <fmt/format.h>
 
-namespace Vusk::UI {
+namespace Vusk {
 
 std::string_view AgreeingForm(long long count, NounForms forms) {
   const unsigned long long magnitude = count < 0 ? 0ULL - static_cast<unsigned long long>(count) : count;
@@ -21,4 +21,4 @@ std::string Counted(long long count, NounForms forms) {
   return fmt::format("{} {}", count, AgreeingForm(count, forms));
 }
 
-}  // namespace Vusk::UI
+}  // namespace Vusk
