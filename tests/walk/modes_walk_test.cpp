@@ -118,6 +118,33 @@ TEST_P(CupWalk, FromTheLobbyThroughABattleToTheResult) {
   EXPECT_EQ(check.Report(), "");
 }
 
+TEST_P(CupWalk, NamesOfAnyLengthAndMarkupStayInTheirPlaces) {
+  std::string name = "<b>Бот</b> <color=#ff0000>";
+  while (name.size() < 200) {
+    name += "Оченьдлинноеимя";
+  }
+  EditReplies<CupEnvelope>("/api/cups/", [&](CupEnvelope& envelope) {
+    if (!envelope.cup) {
+      return;
+    }
+    for (CupParticipant& participant : envelope.cup->participants) {
+      if (participant.accountId != player.id) {
+        participant.name = name;
+      }
+    }
+  });
+  hall.EnterRivals(15);
+  EnterAndBid(600);
+  SkipToBracket();
+  check.Look("cup bracket of long names");
+  anna.Press("CupPlayer " + Cup()->bracket.front().id + ":1");
+  anna.WaitFor("the player's card", [&] { return !anna.SheetKind().empty(); });
+  check.Look("card of a long name");
+
+  EXPECT_FALSE(anna.Shows("<b>"));
+  EXPECT_EQ(check.Report(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, CupWalk, Sizes, SizeName);
 
 using StormWalk = Walked<StormTest>;

@@ -2,6 +2,7 @@
 
 #include "account/account_client.hpp"
 #include "app/screen_kit.hpp"
+#include "base/text.hpp"
 #include "cups/cup/cup_screen.hpp"
 #include "cups/featured_layout.hpp"
 #include "cups/sync/featured_paths.hpp"
@@ -29,21 +30,28 @@ std::string SupportTerms(const CupState& cup) {
                 "чистым взносам.");
 }
 
+/// A name in a sheet's headline: a longer one would take more than its two lines.
+constexpr std::size_t HeadlineNameLength = 32;
+
+std::string HeadlineName(const std::string& name) {
+  return Utf16Length(name) > HeadlineNameLength ? TruncateUtf16(name, HeadlineNameLength - 1) + "…" : name;
+}
+
 }  // namespace
 
 void CupPlayerSheets::OpenCupPlayer(const std::string& participantId) {
   if (!cup) {
     return;
   }
-  const Ref<Node> content = sheets.Open(CardKind, CardEyebrow, cup.CupPlayerName(participantId));
+  const Ref<Node> content = sheets.Open(CardKind, CardEyebrow, HeadlineName(cup.CupPlayerName(participantId)));
   ui.Label(content, "Загружаем статистику…", 14, palette.muted);
   FinishCard();
   Start(LoadCupPlayerDetails(cup->id, participantId, ++cupProfileEpoch));
 }
 
 void CupPlayerSheets::ConfirmCupSupport(const std::string& participantId) {
-  const Ref<Node> content =
-      sheets.Open("cup-support-confirm", "ЗРИТЕЛЬСКАЯ ДОЛЯ", "Поддержать «" + cup.CupPlayerName(participantId) + "»?");
+  const Ref<Node> content = sheets.Open("cup-support-confirm", "ЗРИТЕЛЬСКАЯ ДОЛЯ",
+                                        "Поддержать «" + HeadlineName(cup.CupPlayerName(participantId)) + "»?");
   ui.Label(content, SupportTerms(cup), 14, palette.textColor);
   AccentButton(ui, content, "Подтвердить", [this, participantId] {
     sheets.CloseOverlay();
@@ -73,9 +81,9 @@ Routine CupPlayerSheets::LoadCupPlayerDetails(std::string cupId, std::string par
 
 void CupPlayerSheets::ShowPlayer(const std::string& participantId, const CupPlayerDetails& player,
                                  const std::string& error) {
-  const Ref<Node> content =
-      sheets.Open(CardKind, player.isBot ? "УЧАСТНИК · ИИ" : CardEyebrow,
-                  player.name.empty() ? cup.CupPlayerName(participantId) : NeutralServerText(player.name));
+  const Ref<Node> content = sheets.Open(
+      CardKind, player.isBot ? "УЧАСТНИК · ИИ" : CardEyebrow,
+      HeadlineName(player.name.empty() ? cup.CupPlayerName(participantId) : NeutralServerText(player.name)));
   if (player.stats) {
     ui.Label(content, StatsText(*player.stats), 16, palette.textColor);
     if (player.isBot) {
