@@ -2,7 +2,10 @@
 // room lobby and a race, the cup from its lobby through a battle to its result, and the storm route and its board.
 #include <fmt/format.h>
 
+#include "account/wire/leaderboard.hpp"
 #include "app/play/victory_sheet.hpp"
+#include "base/record.hpp"
+#include "base/text.hpp"
 #include "platform/scene/scene.hpp"
 #include "tests/cups/featured_test.hpp"
 #include "tests/rooms/rooms_test.hpp"
@@ -23,6 +26,15 @@ const auto Sizes = testing::Values(PhoneSize{360, 640}, PhoneSize{360, 800}, Pho
 
 std::string SizeName(const testing::TestParamInfo<PhoneSize>& info) {
   return fmt::format("{}x{}", info.param.width, info.param.height);
+}
+
+/// 200 characters that a server may send as a name, markup included.
+std::string LongName() {
+  std::string name = "<b>Бот</b> <color=#ff0000>";
+  while (name.size() < 200) {
+    name += "Оченьдлинноеимя";
+  }
+  return name;
 }
 
 /// A phone of the parameter's size, signed in, and the check of its screen.
@@ -61,6 +73,63 @@ TEST_P(SoloWalk, AWonBoardAndItsFirstClearBanner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SoloWalk, Sizes, SizeName);
+
+/// Signed in, with every name in the rankings as long as a server may send it.
+class NamesWalk : public Walked<OnlineGameTest> {
+ protected:
+  void SetUp() override {
+    world.frameSeconds = 1.0 / 30;
+    const std::vector<std::string> ids = {server.Register("boris").id, server.Register("carl").id};
+    world.server = [real = world.server, ids](const HttpRequest& request) {
+      HttpResponse response = real(request);
+      const std::string target = TargetOf(request);
+      if (response.Succeeded() && target.starts_with("/api/leaderboard")) {
+        // A table of two, whatever the players have done, so that there are names to show.
+        LeaderboardEnvelope board = FromJson<LeaderboardEnvelope>(response.body).value();
+        board.entries.clear();
+        for (const std::string& id : ids) {
+          board.entries.push_back({.rank = static_cast<int>(board.entries.size()) + 1,
+                                   .rating = 1000,
+                                   .stars = 3,
+                                   .completed = 1,
+                                   .accountId = id,
+                                   .name = LongName()});
+        }
+        board.totalPlayers = static_cast<int>(board.entries.size());
+        if (board.you) {
+          board.you->name = LongName();
+        }
+        response.body = ToJson(board);
+      }
+      return response;
+    };
+    LaunchSignedIn(anna, "anna", 100);
+    Walked::SetUp();
+  }
+};
+
+TEST_P(NamesWalk, RankingsKeepALongNameInItsPlace) {
+  anna.PressText("Рейтинг");
+  world.Run(1);
+  EXPECT_TRUE(anna.Shows("‹b›Бот‹/b›")) << "the long name is not on show";
+  check.Look("rankings");
+  for (const char* kind : {"Кубок", "Гонки", "Дуэли"}) {
+    anna.PressText(kind);
+    world.Run(1);
+    check.Look(fmt::format("rankings › {}", kind));
+  }
+  anna.App().sheets.CloseOverlay();
+  anna.Press("IconButton Person");
+  world.Run(1);
+  check.Look("account");
+  anna.PressText("Статистика и история игр");
+  world.Run(1);
+  check.Look("profile");
+  EXPECT_FALSE(anna.Shows("<b>"));
+  EXPECT_EQ(check.Report(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, NamesWalk, Sizes, SizeName);
 
 class RoomWalk : public Walked<RoomsTest> {
  protected:
@@ -119,10 +188,7 @@ TEST_P(CupWalk, FromTheLobbyThroughABattleToTheResult) {
 }
 
 TEST_P(CupWalk, NamesOfAnyLengthAndMarkupStayInTheirPlaces) {
-  std::string name = "<b>Бот</b> <color=#ff0000>";
-  while (name.size() < 200) {
-    name += "Оченьдлинноеимя";
-  }
+  const std::string name = LongName();
   EditReplies<CupEnvelope>("/api/cups/", [&](CupEnvelope& envelope) {
     if (!envelope.cup) {
       return;
