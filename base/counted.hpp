@@ -26,6 +26,10 @@ inline constexpr NounForms Hints{"подсказка", "подсказки", "п
 /// After "от": "от 1 монеты", "от 500 монет".
 inline constexpr NounForms CoinsGenitive{"монеты", "монет", "монет"};
 inline constexpr NounForms HintsGenitive{"подсказки", "подсказок", "подсказок"};
+/// After "за" or "добавить": "за 1 монету", "за 3 монеты".
+inline constexpr NounForms CoinsAccusative{"монету", "монеты", "монет"};
+/// After "после": "после 1 проверенного уровня", "после 5 проверенных уровней".
+inline constexpr NounForms VerifiedLevelsGenitive{"проверенного уровня", "проверенных уровней", "проверенных уровней"};
 inline constexpr NounForms Stars{"звезда", "звезды", "звёзд"};
 inline constexpr NounForms Puzzles{"задача", "задачи", "задач"};
 inline constexpr NounForms Levels{"уровень", "уровня", "уровней"};

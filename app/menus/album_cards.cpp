@@ -11,8 +11,6 @@ namespace Vusk::UI {
 namespace {
 
 constexpr int LevelsPerAlbum = 2 * TilesPerRow;
-/// "после 1 проверенного уровня", "после 5 проверенных уровней".
-constexpr NounForms VerifiedLevelsAfter{"проверенного уровня", "проверенных уровней", "проверенных уровней"};
 
 VuskShape GroupShape(std::string_view id) {
   constexpr std::pair<std::string_view, VuskShape> Shapes[] = {{"garden", VuskShape::Snowflake},
@@ -84,10 +82,10 @@ void AlbumCards::BuildLock(const Ref<Node>& card, int required) {
     build(fmt::format("Доступ: аккаунт и {} кампании", Counted(required, Nouns::Levels)), "Подключить аккаунт",
           [this] { app.AccountScreen().OpenAccount(); });
   } else if (app.localPractice) {
-    build(fmt::format("Откроется в облачном пути после {}", Counted(required, VerifiedLevelsAfter)), "К облачному пути",
-          [this] { app.Saves().SwitchCloudPractice(); });
+    build(fmt::format("Откроется в облачном пути после {}", Counted(required, Nouns::VerifiedLevelsGenitive)),
+          "К облачному пути", [this] { app.Saves().SwitchCloudPractice(); });
   } else {
-    build(fmt::format("Откроется после {} кампании", Counted(required, VerifiedLevelsAfter)),
+    build(fmt::format("Откроется после {} кампании", Counted(required, Nouns::VerifiedLevelsGenitive)),
           fmt::format("Закрыто · уровень {}", required), {})
         ->SetInteractable(false);
   }

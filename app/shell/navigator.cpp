@@ -119,8 +119,7 @@ void Navigator::LoadExpedition(int id) {
     app.AccountScreen().OpenAccount();
   } else {
     Toast(fmt::format("Экспедиция откроется после {} кампании. Переключись на облачный путь.",
-                      Counted(app.Saves().ExpeditionRequirement(*group),
-                              {"проверенного уровня", "проверенных уровней", "проверенных уровней"})));
+                      Counted(app.Saves().ExpeditionRequirement(*group), Nouns::VerifiedLevelsGenitive)));
   }
 }
 

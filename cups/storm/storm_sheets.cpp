@@ -40,12 +40,15 @@ constexpr const char* EarlierScoreRule =
     "Сервер считает время, в том числе на развилках, в меню и без связи. Только обязательный переход между комнатами "
     "(0,8 секунды) исключается. В прежней таблице сравнивается запас времени завершённых маршрутов.";
 
+/// Keeps a row of the results within its two lines.
+constexpr std::size_t RankNameLength = 20;
+
 std::string RankLine(const StormRank& row, int rulesVersion) {
   const std::string result =
       rulesVersion < StormRulesVersion
           ? RaceCountdown(row.elapsedMs)
           : Counted(row.score, Nouns::Points) + (row.status == StormStatus::Finished ? " · финиш" : " · попытка");
-  return fmt::format("{}. {} · {} · {}", row.rank, NeutralServerText(row.name), result,
+  return fmt::format("{}. {} · {} · {}", row.rank, ShortServerName(row.name, RankNameLength), result,
                      Counted(row.completed, {"комната", "комнаты", "комнат"}));
 }
 

@@ -72,8 +72,7 @@ void ShopPurchases::ConfirmShopPurchase(const std::string& title, int price, Act
       SubmitPurchase(buyer, price, purchase);
     }
   };
-  ui.TextButton(content, "Купить за " + Counted(price, {"монету", "монеты", "монет"}), submit, palette.surface,
-                palette.accent)
+  ui.TextButton(content, "Купить за " + Counted(price, Nouns::CoinsAccusative), submit, palette.surface, palette.accent)
       ->SetInteractable(app.Wallet().WalletCoins() >= price && !app.Account().Busy() && !app.Wallet().Unconfirmed());
   ui.TextButton(content, "Не покупать", [this] { app.Shop().OpenShop(); }, palette.textColor, palette.boardColor);
   sheets.FitOverlay();

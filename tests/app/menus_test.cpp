@@ -88,10 +88,10 @@ TEST_F(Menus, SkinSamplesWearTheEquippedShape) {
 
 TEST_F(Menus, GuestSeesPracticeMedalsAndLockedAlbums) {
   const UI::VuskApp& app = phone.Launch();
-  phone.ClearCampaign(30);
+  phone.ClearCampaign(31);
   phone.Press("Tab Медали");
   EXPECT_FALSE(phone.Find("MedalSource"));
-  EXPECT_TRUE(phone.Shows("Практика · 30 задач · 90 звёзд"));
+  EXPECT_TRUE(phone.Shows("Практика · 31 задача · 93 звезды"));
   const Core::MedalProgress first = app.progress.GetMedals().front();
   phone.Press(phone.Find("PracticeMedal " + first.category)->Find("MedalRoute")->Child(0));
   EXPECT_EQ(phone.ToastText(), first.title + " · получено");

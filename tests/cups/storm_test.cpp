@@ -1,4 +1,5 @@
 #include "base/counted.hpp"
+#include "base/text.hpp"
 #include "tests/cups/featured_test.hpp"
 
 namespace Vusk::Testing {
@@ -37,7 +38,18 @@ TEST_F(StormRoute, IsPlayedToTheLastBeaconThroughAGust) {
 
   anna.WaitFor("a free line", [&] { return !App().Account().FeaturedBusy(); });
   anna.PressText("Результаты дня");
-  anna.WaitForText("1. anna · " + Counted(ServedRun().score, Nouns::Points) + " · финиш · 10 комнат");
+  const std::string line = Counted(ServedRun().score, Nouns::Points) + " · финиш · 10 комнат";
+  anna.WaitForText("1. anna · " + line);
+
+  // A name longer than any of ours, with markup, keeps the row within its two lines.
+  anna.PressText("Закрыть");
+  anna.network.FailNext("/api/storm/leaderboard", Fault::Edit([](const std::string& body) {
+                          return ReplaceAll(body, R"("name":"anna")",
+                                            R"("name":"<b>)" + std::string(200, 'W') + R"(")");
+                        }));
+  anna.WaitFor("a free line", [&] { return !App().Account().FeaturedBusy(); });
+  anna.PressText("Результаты дня");
+  anna.WaitForText("1. ‹b›" + std::string(16, 'W') + "… · " + line);
 }
 
 TEST_F(StormRoute, ARunCanBeResetGivenUpAndBegunAgain) {

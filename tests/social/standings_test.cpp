@@ -1,3 +1,4 @@
+#include "base/text.hpp"
 #include "platform/widgets/scroll_view.hpp"
 #include "platform/widgets/text_label.hpp"
 #include "tests/social/social_test.hpp"
@@ -76,6 +77,44 @@ TEST_F(StandingsTest, NamesFromTheServerShowTheirMarkupAsPlainText) {
   PressAndSettle("Статистика и история игр");
   EXPECT_TRUE(anna.FindText("‹i›Анна‹/i›")) << "the profile";
   EXPECT_FALSE(anna.Shows("<i>"));
+}
+
+TEST_F(StandingsTest, AVeryLongNameWithMarkupStaysPlainAndInsideItsPlace) {
+  LaunchSignedIn(anna, "anna");
+  for (int i = 0; i < 5; ++i) {
+    server.ClearCampaign(server.Register(fmt::format("rival{}", i)), 10 - i);
+  }
+  // Our server keeps names short; another may not.
+  std::string longName = "<b>";
+  while (CodePointCount(longName) < 200) {
+    longName += "Ж";
+  }
+  anna.network.FailAlways("/leaderboard", Fault::Edit([&](std::string body) {
+                            for (const char* login : {"rival0", "rival4"}) {
+                              body = ReplaceAll(body, fmt::format(R"("name":"{}")", login),
+                                                fmt::format(R"("name":"{}")", longName));
+                            }
+                            return body;
+                          }));
+  Settle();
+  PressAndSettle("Рейтинг");
+
+  int shown = 0;
+  const Rect screen = App().safeRoot->WorldBounds();
+  for (const Ref<TextLabel>& label : App().sheets.Content()->All<TextLabel>()) {
+    if (label->Text().find("ЖЖЖ") == std::string::npos) {
+      continue;
+    }
+    ++shown;
+    const Node& node = label->GetNode();
+    EXPECT_EQ(label->Text().find('<'), std::string::npos) << node.Name();
+    const Rect place = node.LocalRect().Widened(1);
+    const Rect drawn = label->DrawnBounds();
+    EXPECT_TRUE(place.Contains(drawn.Min()) && place.Contains(drawn.Max())) << node.Parent()->Name();
+    EXPECT_TRUE(node.WorldBounds().Left() >= screen.Left() && node.WorldBounds().Right() <= screen.Right())
+        << node.Parent()->Name();
+  }
+  EXPECT_EQ(shown, 2) << "on the podium and in a row";
 }
 
 TEST_F(StandingsTest, TheProfilePagesAndFiltersItsHistoryWithoutJumping) {

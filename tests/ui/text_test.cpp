@@ -26,5 +26,20 @@ TEST(NeutralServerText, TurnsMarkupIntoPlainText) {
   EXPECT_EQ(NeutralServerText("Игрок"), "Игрок");
 }
 
+TEST(ShortServerName, IsNeutralAndCutOnlyWhereItIsTooLong) {
+  const struct {
+    const char* name;
+    std::size_t limit;
+    const char* shown;
+  } cases[] = {{"Анна", 4, "Анна"},
+               {"Анна", 3, "Ан…"},
+               {"<b>Бот</b>", 20, "‹b›Бот‹/b›"},
+               {"<b>Бот</b>", 4, "‹b›…"},
+               {"😀😀", 3, "😀…"}};
+  for (const auto& [name, limit, shown] : cases) {
+    EXPECT_EQ(ShortServerName(name, limit), shown) << name << " " << limit;
+  }
+}
+
 }  // namespace
 }  // namespace Vusk::UI

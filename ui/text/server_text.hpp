@@ -1,6 +1,7 @@
 // Text that the server sent, made neutral before it is shown.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,5 +9,8 @@ namespace Vusk::UI {
 
 /// Shown with rich text off: "<" and ">" become "‹" and "›", so no markup of the sender's takes effect.
 std::string NeutralServerText(std::string_view text);
+/// A name from the server, neutral and ending in "…" where it is longer than the limit in UTF-16 units, for a line
+/// that must stay whole.
+std::string ShortServerName(std::string_view name, std::size_t limit);
 
 }  // namespace Vusk::UI

@@ -146,7 +146,7 @@ void CupBidding::OpenConfirmation(int amount) {
   const Ref<Node> content =
       sheets.Open("cup-bid-confirm", CupEyebrow,
                   entry ? fmt::format("Вход: {} + {}", Counted(amount, Nouns::Coins), Counted(fee, Nouns::Hints))
-                        : fmt::format("Добавить {}?", Counted(amount, {"монету", "монеты", "монет"})));
+                        : fmt::format("Добавить {}?", Counted(amount, Nouns::CoinsAccusative)));
   ui.Label(content, BidTerms(cup, amount), 14, palette.textColor);
   AccentButton(
       ui, content,
