@@ -2,7 +2,6 @@
 
 #include "account/account_client.hpp"
 #include "app/screen_kit.hpp"
-#include "base/text.hpp"
 #include "cups/cup/cup_screen.hpp"
 #include "cups/featured_layout.hpp"
 #include "cups/sync/featured_paths.hpp"
@@ -34,7 +33,7 @@ std::string SupportTerms(const CupState& cup) {
 constexpr std::size_t HeadlineNameLength = 32;
 
 std::string HeadlineName(const std::string& name) {
-  return Utf16Length(name) > HeadlineNameLength ? TruncateUtf16(name, HeadlineNameLength - 1) + "…" : name;
+  return ShortServerName(name, HeadlineNameLength);
 }
 
 }  // namespace
@@ -81,9 +80,9 @@ Routine CupPlayerSheets::LoadCupPlayerDetails(std::string cupId, std::string par
 
 void CupPlayerSheets::ShowPlayer(const std::string& participantId, const CupPlayerDetails& player,
                                  const std::string& error) {
-  const Ref<Node> content = sheets.Open(
-      CardKind, player.isBot ? "УЧАСТНИК · ИИ" : CardEyebrow,
-      HeadlineName(player.name.empty() ? cup.CupPlayerName(participantId) : NeutralServerText(player.name)));
+  const Ref<Node> content =
+      sheets.Open(CardKind, player.isBot ? "УЧАСТНИК · ИИ" : CardEyebrow,
+                  HeadlineName(player.name.empty() ? cup.CupPlayerName(participantId) : player.name));
   if (player.stats) {
     ui.Label(content, StatsText(*player.stats), 16, palette.textColor);
     if (player.isBot) {
