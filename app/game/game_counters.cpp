@@ -45,6 +45,7 @@ void GameScreen::RenderCounters() {
   if (const Ref<TextLabel>& roomInfo = app.Lobby().roomInfoText) {
     roomInfo->SetText(app.Bridge().RoomPlayerSummary());
   }
+  app.Lobby().RefreshInviteButton();
   app.Board().RenderBoard(app.animating);
   app.Album().RefreshTeamAlbum();
 }

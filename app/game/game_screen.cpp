@@ -66,7 +66,8 @@ void GameScreen::BuildHeader() {
   const Ref<Node> header = ui.Row(app.shell, "GameHeader", HeaderHeight, 10);
   const auto goHome = [this] { app.Navigation().ShowHome(); };
   ui.IconButton(header, VuskShape::Back, goHome, palette.surface, palette.textColor, HeaderHeight);
-  kickerText = ui.Label(header, "", 14, palette.accent, 44)->SetBold().SetBestFit(10, 14);
+  // One line, smaller where it must be: two would crowd the coin balance beside it.
+  kickerText = ui.Label(header, "", 14, palette.accent, 44)->SetBold().SetWrap(false).SetBestFit(9, 14);
   Flex(kickerText);
   BuildGameCoinTarget(header);
   BuildModeButton(header);

@@ -16,6 +16,9 @@ constexpr float FadeOutSeconds = 0.18F;
 constexpr float FlightSeconds = 0.65F;
 constexpr float SecondsBetweenCoins = 0.12F;
 constexpr int MaxFlyingCoins = 10;
+constexpr float BannerHeight = 72;
+/// Below the game screen's header, where nothing else is on show.
+constexpr float UsualTop = 126;
 
 }  // namespace
 
@@ -57,13 +60,31 @@ Routine FirstClearCoins::PresentBanner(int amount) {
 
 Ref<Node> FirstClearCoins::BuildBanner(const Ref<Node>& layer, int amount) {
   const Ref<Node> banner = ui.Graphic(layer, "FirstClearPrize", VuskShape::Rounded, Hex("254b40"))->SetRadius(16);
-  Pin(banner, Anchor::Top, {std::min(278.0F, app.safeRoot->Width() - 36), 72}, {0, -126}).SetPivot(Anchor::Top);
+  Pin(banner, Anchor::Top, {std::min(278.0F, app.safeRoot->Width() - 36), BannerHeight}, {0, -BannerTop()})
+      .SetPivot(Anchor::Top);
   Centre(ui.Label(banner, "ПЕРВОЕ ПРОХОЖДЕНИЕ", 10, palette.goalColor)->SetAlign(Align::MiddleCentre), 230, 18,
          {0, 20});
   Ref<Node> coin = ui.EconomyIcon(banner, "CoinReward", CoinArt, 30)->SetPosition({-46, -8});
   const Ref<TextLabel> prize = ui.Label(banner, "+" + Counted(amount, Nouns::Coins), 21, palette.accent);
   Centre(prize->SetBold().SetAlign(Align::MiddleCentre), 156, 30, {31, -8});
   return coin;
+}
+
+float FirstClearCoins::BannerTop() const {
+  const Ref<Node>& card = sheets.Panel();
+  if (!card) {
+    return UsualTop;
+  }
+  // The victory sheet is open: the banner stands in the taller of the strips above and below its card.
+  host.GetScene().UpdateLayout();
+  const Rect safe = app.safeRoot->LocalRect();
+  const Rect sheet = card->BoundsIn(app.safeRoot);
+  const float above = safe.Top() - sheet.Top();
+  const float below = sheet.Bottom() - safe.Bottom();
+  if (above >= below) {
+    return std::max(0.0F, (above - BannerHeight) / 2);
+  }
+  return safe.Top() - sheet.Bottom() + std::max(0.0F, (below - BannerHeight) / 2);
 }
 
 Routine FirstClearCoins::FlyCoins(Ref<Node> layer, Vec2 start, int count) {

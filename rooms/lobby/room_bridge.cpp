@@ -150,6 +150,7 @@ void RoomBridge::ShowLobby(const RoomSnapshot& snapshot) {
     app.Modes().OpenRoomLobby();
   } else if (const Ref<TextLabel>& summary = app.Lobby().roomInfoText) {
     summary->SetText(RoomPlayerSummary() + "\n" + RoomMessage());
+    app.Lobby().RefreshInviteButton();
     sheets.FitOverlay();
   }
 }

@@ -48,6 +48,14 @@ void RoomPanel::CopyRoomInvite() {
   }
 }
 
+void RoomPanel::RefreshInviteButton() {
+  const bool wanted = app.Rooms().CanInviteAccountPlayer();
+  if (inviteButton && inviteButton->GetNode().IsActive() != wanted) {
+    inviteButton->GetNode().SetActive(wanted);
+    sheets.FitOverlay();
+  }
+}
+
 void RoomPanel::ConfirmRoomSwitch(const RoomSnapshot& held, Action join, Action stay) {
   const std::string warning = "Ты покинешь комнату " + held.code + "." +
                               (held.ranked ? " После начала рейтинговой партии выход считается поражением." : "");
@@ -78,11 +86,9 @@ const char* RoomPanel::Heading() const {
 void RoomPanel::BuildHeldRoom(const Ref<Node>& panel, const RoomSnapshot& room) {
   ui.Label(panel, "Комната " + room.code, 23, palette.textColor)->SetBold();
   ui.TextButton(panel, "Скопировать приглашение", [this] { CopyRoomInvite(); }, palette.textColor, palette.goalSoft);
-  if (app.Rooms().CanInviteAccountPlayer()) {
-    ui.TextButton(
-        panel, "Пригласить по логину", [this] { app.Invites().OpenPlayerInvite(); }, palette.textColor,
-        palette.surface);
-  }
+  inviteButton = ui.TextButton(
+      panel, "Пригласить по логину", [this] { app.Invites().OpenPlayerInvite(); }, palette.textColor, palette.surface);
+  inviteButton->GetNode().SetActive(app.Rooms().CanInviteAccountPlayer());
   roomInfoText = ui.Label(panel, app.Bridge().RoomPlayerSummary(), 15, palette.textColor);
   ui.TextButton(panel, "Выйти из комнаты", [this] { app.Bridge().LeaveRoom(); }, palette.muted, palette.surface);
   if (room.ranked) {

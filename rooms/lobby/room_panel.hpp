@@ -14,11 +14,14 @@ class RoomPanel : public Controller {
 
   void BuildRoomPanel(const Ref<Node>& parent);
   void CopyRoomInvite();
+  /// Shows "Пригласить по логину" only while the room can take an invited player; again after every snapshot.
+  void RefreshInviteButton();
   /// Asks before an invitation takes the player out of that room. `join` runs only for the account that was asked.
   void ConfirmRoomSwitch(const Networking::RoomSnapshot& held, Action join, Action stay);
 
   /// The seat summary of the open lobby, which the game screen keeps current.
   Ref<TextLabel> roomInfoText;
+  Ref<Button> inviteButton;
   /// The type of the duel that the lobby would create.
   std::string selectedDuelType = Networking::DuelType::Classic;
 

@@ -15,7 +15,8 @@ Color StampInk(Stamp stamp, const Palette& palette) {
   if (stamp == Stamp::Perfect) {
     return PerfectStampInk;
   }
-  return stamp == Stamp::Solved ? Hex("58714d") : palette.muted;
+  // The green of a solved stamp, light enough to read at better than 3 : 1 on the goal-soft fill.
+  return stamp == Stamp::Solved ? Hex("7c9c6d") : palette.muted;
 }
 
 std::string DeadlineLine(std::int64_t endsAt) {

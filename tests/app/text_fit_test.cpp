@@ -21,6 +21,7 @@ class TextFit : public GameTest {
     EXPECT_EQ(Join(lines, " "), label->Text());
     EXPECT_LE(lines.size(), mostLines);
     EXPECT_GE(label->DrawnFontSize(), smallestSize);
+    EXPECT_LE(label->DrawnBounds().width, label->GetNode().Width() + 1);
   }
 };
 
@@ -35,11 +36,17 @@ TEST_F(TextFit, EveryLevelsHeadingIsShownWhole) {
       app.dailyDate = level.templateId.empty() ? "" : "2026-12-28";
       screen.RenderCounters();
       app.shell->RebuildLayout();
-      ExpectWhole(screen.kickerText, 12, 2);
+      ExpectWhole(screen.kickerText, 9, 1);
       ExpectWhole(screen.titleText, 22, 1);
       ExpectWhole(screen.subtitleText, 12, 2);
     }
   }
+  app.dailyDate.clear();
+  app.activeWeek = "2026-W52";
+  app.level.localIndex = 10;
+  screen.RenderCounters();
+  app.shell->RebuildLayout();
+  ExpectWhole(screen.kickerText, 9, 1);
 }
 
 TEST_F(TextFit, NoMenuCutsALineOff) {

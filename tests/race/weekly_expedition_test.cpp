@@ -9,6 +9,8 @@
 #include "rooms/weekly/weekly_store.hpp"
 #include "tests/game_rig/online_game_test.hpp"
 #include "tests/server_rig/taps.hpp"
+#include "ui/factory.hpp"
+#include "ui/graphics/vusk_graphic.hpp"
 
 namespace Vusk::Testing {
 namespace {
@@ -67,6 +69,29 @@ TEST_F(WeeklyTest, TenPerfectLevelsAloneEarnTheTokenOnce) {
   anna.Press("Button 3");
   anna.SolveBoard();
   anna.WaitForText("Памятный жетон этой недели уже в твоей коллекции.");
+}
+
+/// The contrast ratio of two opaque colours, as readability guidelines define it.
+double Contrast(Color one, Color other) {
+  const auto luminance = [](Color color) {
+    const auto linear = [](float channel) {
+      return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+  };
+  const auto [darker, lighter] = std::minmax(luminance(one), luminance(other));
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+TEST_F(WeeklyTest, EveryTileNumberIsReadableOnItsFill) {
+  UI::VuskApp& app = anna.Launch();
+  app.weeklyStore->RecordSolo(week, 1, week.levels[0].par);
+  app.weeklyStore->RecordSolo(week, 2, week.levels[1].par + 2);
+  OpenWeek(anna);
+  for (const char* tile : {"Button 1", "Button 2", "Button 3"}) {
+    const Ref<Button> button = anna.Find(tile)->Get<Button>();
+    EXPECT_GE(Contrast(UI::CaptionOf(button)->GetColor(), UI::BackgroundOf(button)->GetColor()), 3) << tile;
+  }
 }
 
 TEST_F(WeeklyTest, ContinuesWithTheFirstUnsolvedLevelAndThenWithTheFirstImperfect) {

@@ -90,6 +90,19 @@ TEST_F(Invitation, ByLoginArrivesOnceHoweverOftenItIsRetried) {
   EXPECT_EQ(inbox.find(action), inbox.rfind(action));
 }
 
+TEST_F(Invitation, ByLoginLeavesTheOpenLobbyOnceThePartnerHasCome) {
+  LaunchSignedIn(anna, "anna");
+  OpenRankedConnection(anna, DuelType::Classic);
+  anna.PressText("Отдельная комната · пригласить");
+  anna.WaitForText("Пригласить по логину");
+  RoomSeat partner = FundedSeat("boris");
+  partner.Join(RoomOf(anna).code);
+  anna.WaitFor("a second player", [&] { return RoomOf(anna).players.size() == 2; });
+  world.Frames(2);
+  EXPECT_TRUE(anna.App().sheets.IsOpen("room-lobby"));
+  EXPECT_FALSE(anna.Shows("Пригласить по логину"));
+}
+
 TEST_F(Invitation, TheOnlineCountIsUnknownWhileItCannotBeTrusted) {
   const Networking::RoomClient& rooms = anna.Launch().Rooms();
   EXPECT_EQ(rooms.OnlineCount(), -1);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text.hpp"
 #include "platform/scene/scene.hpp"
 #include "tests/rig/phone.hpp"
 #include "ui/behaviours/epic_chip_visual.hpp"
@@ -50,6 +51,23 @@ TEST_F(Toolkit, SheetTakesItsContentsHeightUntilTheScreenRunsOut) {
   OpenSheetOf(2000);
   EXPECT_EQ(sheets.Panel()->Height(), 776);
   EXPECT_EQ(root->ChildCount(), 1);
+}
+
+TEST_F(Toolkit, AHeadlineTakesASecondLineOnlyWhereItNeedsOne) {
+  const struct {
+    const char* title;
+    std::size_t lines;
+  } cases[] = {{"Заголовок", 1}, {"Вход: 1150 монет + 5 подсказок", 2}, {"Поддержать «Очень длинное имя»?", 2}};
+  for (const auto& [title, lines] : cases) {
+    Height(ui.Rect(sheets.Open("test", "НАД", title), "Filler"), 100);
+    sheets.FitOverlay();
+    host.GetScene().UpdateLayout();
+    const std::vector<std::string> drawn = sheets.Headline()->DrawnLines();
+    EXPECT_EQ(drawn.size(), lines) << title;
+    EXPECT_EQ(Join(drawn, " "), title);
+    const Rect headline = sheets.Headline()->GetNode().WorldBounds();
+    EXPECT_GE(headline.Bottom(), sheets.Scroll()->GetNode().WorldBounds().Top()) << title;
+  }
 }
 
 TEST_F(Toolkit, DismissalBelongsToOneSheetAndClosingNamesIt) {

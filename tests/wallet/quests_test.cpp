@@ -11,6 +11,13 @@ namespace {
 using GuestQuests = GameTest;
 
 constexpr const char* StarsClaim = "Quest campaign_stars/QuestRewards/QuestClaim";
+
+/// Whether a tap on the card claims its reward.
+bool Claimable(const GamePhone& phone, std::string_view card) {
+  const Ref<Node> node = phone.Find(card);
+  const Ref<Button> button = node ? node->Get<Button>() : Ref<Button>();
+  return button && button->AcceptsInput();
+}
 constexpr std::int64_t Midnight = SteppedClock::DefaultStart + 12 * MillisPerHour;
 
 /// Five perfect levels complete both the stars and the streak.
@@ -42,7 +49,7 @@ TEST_F(GuestQuests, AreEarnedByPlayingAndTheirRewardFliesToTheBalances) {
   world.Run(3);
   EXPECT_EQ(phone.TextOf("ClaimableQuestBadge"), "2");
   phone.Press("HomeQuests");
-  EXPECT_FALSE(phone.Enabled("Quest human_race"));
+  EXPECT_FALSE(Claimable(phone, "Quest human_race"));
   phone.Press(StarsClaim);
   EXPECT_EQ(BalanceOn(phone), (Balance{25 + 30, 1}));
   EXPECT_EQ(app.LoadGuestSave().Data().economy.wallet, BalanceOn(phone));
@@ -54,7 +61,7 @@ TEST_F(GuestQuests, AreEarnedByPlayingAndTheirRewardFliesToTheBalances) {
   phone.PressText("Отлично");
   world.Run(0.2);
   EXPECT_FALSE(phone.Find("QuestRewardFlightLayer"));
-  EXPECT_FALSE(phone.Enabled("Quest campaign_stars"));
+  EXPECT_FALSE(Claimable(phone, "Quest campaign_stars"));
 
   app.progress.Data().reducedMotion = true;
   phone.Press("Quest perfect_streak");
@@ -110,7 +117,7 @@ TEST_F(CloudQuests, ALostClaimBlocksTheCardsUntilItIsRepeatedAndPaysOnce) {
   anna.network.FailNext("/api/quests/claim", Fault::LoseRequest());
   anna.Press(StarsClaim);
   WaitUntilIdle();
-  EXPECT_FALSE(anna.Enabled("Quest perfect_streak"));
+  EXPECT_FALSE(Claimable(anna, "Quest perfect_streak"));
 
   anna.PressText("Повторить незавершённую награду");
   anna.WaitForText("Задание выполнено");

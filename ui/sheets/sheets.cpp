@@ -12,6 +12,12 @@ constexpr float SideMargin = 18;
 constexpr float PlainHeaderHeight = 54;
 constexpr float TitledHeaderHeight = 84;
 constexpr float CloseButtonRoom = 52;
+constexpr float HeadlineTop = 33;
+constexpr float HeadlineHeight = 33;
+constexpr int HeadlineSize = 22;
+constexpr int SmallestHeadlineSize = 16;
+/// One more line of the headline at its smallest size.
+constexpr float SecondHeadlineLine = 22;
 
 void PlaceHeaderText(const Ref<Node>& text, float top, float height) {
   TopLabel(text, top, height).SetPivot(Anchor::TopLeft).SetOffsets({0, -top - height}, {-CloseButtonRoom, -top});
@@ -43,8 +49,9 @@ void Sheets::OverlayTitle(std::string eyebrow, std::string title) {
   SetHeaderHeight(TitledHeaderHeight);
   overlayEyebrow = ui.Label(overlayHeader, std::move(eyebrow), 11, ui.palette.muted)->SetTruncate();
   PlaceHeaderText(overlayEyebrow, 14, 18);
-  overlayHeadline = ui.Label(overlayHeader, std::move(title), 22, ui.palette.textColor);
-  PlaceHeaderText(overlayHeadline->SetBold().SetBestFit(16, 22).SetTruncate(), 33, 33);
+  overlayHeadline = ui.Label(overlayHeader, std::move(title), HeadlineSize, ui.palette.textColor);
+  PlaceHeaderText(overlayHeadline->SetBold().SetBestFit(SmallestHeadlineSize, HeadlineSize).SetTruncate(), HeadlineTop,
+                  HeadlineHeight);
 
   const Ref<Node> rule = ui.Graphic(overlayHeader, "HeaderRule", VuskShape::Rounded, ui.palette.lineColor);
   rule->SetAnchors(Anchor::BottomLeft, Anchor::BottomRight).SetSizeDelta({0, 1});
@@ -62,6 +69,7 @@ void Sheets::FitOverlay() {
   }
   // The width comes first: after a resize the text wraps differently, and the height follows from that.
   overlayPanel->SetWidth(MobileSheet::CardWidth(safeRoot->Width()));
+  FitHeadline();
   overlayContent->RebuildLayout();
   overlayPanel->Get<MobileSheet>()->SetNaturalHeight(overlayContent->PreferredHeight() + overlayHeaderHeight + 2);
 }
@@ -95,6 +103,18 @@ void Sheets::DismissOverlay() {
   } else {
     CloseOverlay();
   }
+}
+
+void Sheets::FitHeadline() {
+  if (!overlayHeadline) {
+    return;
+  }
+  // A text that is too wide for one line at the smallest size is too wide at every size: it takes a second line.
+  const float room = overlayPanel->Width() - 2 * SideMargin - CloseButtonRoom;
+  const float smallestWidth = overlayHeadline->PreferredWidth() * SmallestHeadlineSize / HeadlineSize;
+  const float extra = smallestWidth > room ? SecondHeadlineLine : 0;
+  PlaceHeaderText(overlayHeadline, HeadlineTop, HeadlineHeight + extra);
+  SetHeaderHeight(TitledHeaderHeight + extra);
 }
 
 void Sheets::BuildHeader() {

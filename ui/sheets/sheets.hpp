@@ -59,6 +59,8 @@ class Sheets {
  private:
   void BuildHeader();
   void SetHeaderHeight(float height);
+  /// Gives the headline a second line when it needs one at the card's width.
+  void FitHeadline();
 
   const Factory& ui;
   std::string overlayKind;

@@ -1,0 +1,233 @@
+// The places that a few presses from home do not reach, on each phone size: a won board and its victory sheet, the
+// room lobby and a race, the cup from its lobby through a battle to its result, and the storm route and its board.
+#include <fmt/format.h>
+
+#include "account/wire/leaderboard.hpp"
+#include "app/play/victory_sheet.hpp"
+#include "base/record.hpp"
+#include "base/text.hpp"
+#include "platform/scene/scene.hpp"
+#include "tests/cups/featured_test.hpp"
+#include "tests/rooms/rooms_test.hpp"
+#include "tests/walk/screen_check.hpp"
+#include "ui/sheets/sheets.hpp"
+
+namespace Vusk::Testing {
+namespace {
+
+using namespace Networking;
+
+struct PhoneSize {
+  int width;
+  int height;
+};
+
+const auto Sizes = testing::Values(PhoneSize{360, 640}, PhoneSize{360, 800}, PhoneSize{430, 932});
+
+std::string SizeName(const testing::TestParamInfo<PhoneSize>& info) {
+  return fmt::format("{}x{}", info.param.width, info.param.height);
+}
+
+/// 200 characters that a server may send as a name, markup included.
+std::string LongName() {
+  std::string name = "<b>Бот</b> <color=#ff0000>";
+  while (name.size() < 200) {
+    name += "Оченьдлинноеимя";
+  }
+  return name;
+}
+
+/// A phone of the parameter's size, signed in, and the check of its screen.
+template <class Fixture>
+class Walked : public Fixture, public testing::WithParamInterface<PhoneSize> {
+ protected:
+  void SetUp() override {
+    this->anna.Resize(GetParam().width, GetParam().height);
+    this->world.Frames(2);
+  }
+
+  ScreenCheck check{this->anna};
+};
+
+/// A guest, whose first clears pay at once.
+class SoloWalk : public Walked<OnlineGameTest> {
+ protected:
+  void SetUp() override {
+    world.frameSeconds = 1.0 / 30;
+    anna.Launch();
+    Walked::SetUp();
+  }
+};
+
+TEST_P(SoloWalk, AWonBoardAndItsFirstClearBanner) {
+  anna.OpenLevel(3);
+  anna.SolveBoard();
+  anna.WaitForSheet("solo");
+  anna.WaitFor("the first-clear banner", [&] { return static_cast<bool>(anna.Find("FirstClearPrize")); });
+  const Ref<Node> banner = anna.Find("FirstClearPrize");
+  anna.GetHost().GetScene().UpdateLayout();
+  const Rect card = anna.App().sheets.Panel()->WorldBounds();
+  EXPECT_FALSE(banner->WorldBounds().Overlaps(card)) << "the banner covers the victory sheet";
+  check.Look("victory sheet");
+  EXPECT_EQ(check.Report(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SoloWalk, Sizes, SizeName);
+
+/// Signed in, with every name in the rankings as long as a server may send it.
+class NamesWalk : public Walked<OnlineGameTest> {
+ protected:
+  void SetUp() override {
+    world.frameSeconds = 1.0 / 30;
+    const std::vector<std::string> ids = {server.Register("boris").id, server.Register("carl").id};
+    world.server = [real = world.server, ids](const HttpRequest& request) {
+      HttpResponse response = real(request);
+      const std::string target = TargetOf(request);
+      if (response.Succeeded() && target.starts_with("/api/leaderboard")) {
+        // A table of two, whatever the players have done, so that there are names to show.
+        LeaderboardEnvelope board = FromJson<LeaderboardEnvelope>(response.body).value();
+        board.entries.clear();
+        for (const std::string& id : ids) {
+          board.entries.push_back({.rank = static_cast<int>(board.entries.size()) + 1,
+                                   .rating = 1000,
+                                   .stars = 3,
+                                   .completed = 1,
+                                   .accountId = id,
+                                   .name = LongName()});
+        }
+        board.totalPlayers = static_cast<int>(board.entries.size());
+        if (board.you) {
+          board.you->name = LongName();
+        }
+        response.body = ToJson(board);
+      }
+      return response;
+    };
+    LaunchSignedIn(anna, "anna", 100);
+    Walked::SetUp();
+  }
+};
+
+TEST_P(NamesWalk, RankingsKeepALongNameInItsPlace) {
+  anna.PressText("Рейтинг");
+  world.Run(1);
+  EXPECT_TRUE(anna.Shows("‹b›Бот‹/b›")) << "the long name is not on show";
+  check.Look("rankings");
+  for (const char* kind : {"Кубок", "Гонки", "Дуэли"}) {
+    anna.PressText(kind);
+    world.Run(1);
+    check.Look(fmt::format("rankings › {}", kind));
+  }
+  anna.App().sheets.CloseOverlay();
+  anna.Press("IconButton Person");
+  world.Run(1);
+  check.Look("account");
+  anna.PressText("Статистика и история игр");
+  world.Run(1);
+  check.Look("profile");
+  EXPECT_FALSE(anna.Shows("<b>"));
+  EXPECT_EQ(check.Report(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, NamesWalk, Sizes, SizeName);
+
+class RoomWalk : public Walked<RoomsTest> {
+ protected:
+  void SetUp() override {
+    world.frameSeconds = 1.0 / 30;
+    LaunchSignedIn(anna, "anna");
+    Walked::SetUp();
+  }
+};
+
+TEST_P(RoomWalk, TheLobbyBeforeAndAfterThePartnerComesAndTheRace) {
+  anna.App().Rooms().Create(DuelType::Race, "Анна");
+  WaitForStatus(anna, RoomStatus::Waiting);
+  anna.App().Modes().OpenRoomLobby();
+  anna.WaitForText("Пригласить по логину");
+  check.Look("room lobby");
+  rival.Join(RoomOf(anna).code);
+  WaitForPlay(anna);
+  check.Look("race");
+  anna.App().Modes().OpenRoomLobby();
+  EXPECT_FALSE(anna.Shows("Пригласить по логину"));
+  check.Look("room lobby of a race");
+  EXPECT_EQ(check.Report(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, RoomWalk, Sizes, SizeName);
+
+using CupWalk = Walked<CupTest>;
+
+TEST_P(CupWalk, FromTheLobbyThroughABattleToTheResult) {
+  EnterCup();
+  check.Look("cup lobby");
+  anna.Fill("CupBidAmount", "1150");
+  anna.Press("CupBidSend");
+  anna.WaitForSheet("cup-bid-confirm");
+  check.Look("cup bid confirmation");
+  anna.App().sheets.CloseOverlay();
+  PressBid(800);
+  WaitForConfirmation();
+  SkipToBracket();
+  check.Look("cup bracket");
+  for (int stage = 0; stage <= UI::LastCupStage; ++stage) {
+    SkipToFight();
+    check.Look(fmt::format("cup battle, stage {}", stage + 1));
+    GiveOrder({"Удар"});
+    hall.FellOpponentOf(player);
+    SkipToReveal();
+    WatchReveal();
+    while (Cup().Is(CupStatus::Fighting)) {
+      SkipTo(App().ServerNow() + 18000);
+    }
+  }
+  WaitForNode("CupChampion");
+  check.Look("cup result");
+  EXPECT_EQ(check.Report(), "");
+}
+
+TEST_P(CupWalk, NamesOfAnyLengthAndMarkupStayInTheirPlaces) {
+  const std::string name = LongName();
+  EditReplies<CupEnvelope>("/api/cups/", [&](CupEnvelope& envelope) {
+    if (!envelope.cup) {
+      return;
+    }
+    for (CupParticipant& participant : envelope.cup->participants) {
+      if (participant.accountId != player.id) {
+        participant.name = name;
+      }
+    }
+  });
+  hall.EnterRivals(15);
+  EnterAndBid(600);
+  SkipToBracket();
+  check.Look("cup bracket of long names");
+  anna.Press("CupPlayer " + Cup()->bracket.front().id + ":1");
+  anna.WaitFor("the player's card", [&] { return !anna.SheetKind().empty(); });
+  check.Look("card of a long name");
+
+  EXPECT_FALSE(anna.Shows("<b>"));
+  EXPECT_EQ(check.Report(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, CupWalk, Sizes, SizeName);
+
+using StormWalk = Walked<StormTest>;
+
+TEST_P(StormWalk, TheRouteAndItsBoard) {
+  EnterStorm();
+  WaitForNode("StormStart");
+  check.Look("storm route");
+  anna.Press("StormStart");
+  WaitForNode("StormChoose " + std::string(StormPath::Hard));
+  check.Look("storm route, a path to choose");
+  Choose(StormPath::Hard);
+  check.Look("storm board");
+  EXPECT_EQ(check.Report(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, StormWalk, Sizes, SizeName);
+
+}  // namespace
+}  // namespace Vusk::Testing
