@@ -1,7 +1,9 @@
+#include "account/wire/served_board.hpp"
 #include "player/wallet/player_wallet.hpp"
 #include "rooms/client/queue/cancellation_ledger.hpp"
 #include "rooms/lobby/matchmaking_sheet.hpp"
 #include "tests/rooms/rooms_test.hpp"
+#include "tests/server_rig/taps.hpp"
 
 namespace Vusk::Testing {
 namespace {
@@ -119,6 +121,19 @@ TEST_F(Matchmaking, AMatchThatArrivesAfterTheCancellationIsNotEntered) {
   WaitForCancellation();
   EXPECT_FALSE(anna.App().room);
   EXPECT_EQ(server.WalletOf("anna").coins, 100);
+}
+
+TEST_F(Matchmaking, AMatchOnABoardThatBreaksTheRulesIsNotEnteredAndSaysWhy) {
+  FundedSeat("boris").TryQueue(DuelType::Race, false);
+  anna.network.FailNext("/matchmaking/join", Fault::Edit(WithRepeatedChipId));
+  OpenFreeRace();
+  anna.PressText("Встать в очередь");
+  anna.WaitForText(Networking::UnplayableBoardText);
+  WaitForCancellation();
+  EXPECT_EQ(anna.ToastText(), Networking::UnplayableBoardText);
+  EXPECT_FALSE(anna.App().room);
+  EXPECT_FALSE(anna.App().gameVisible);
+  EXPECT_FALSE(anna.App().Rooms().IsMatchmaking());
 }
 
 TEST_F(Matchmaking, AnUnconfirmedCancellationBlocksTheQueueAndOutlivesARestart) {

@@ -1,5 +1,7 @@
 #include "rooms/client/queue/opponent_search.hpp"
 
+#include "account/wire/room_rules.hpp"
+#include "account/wire/served_board.hpp"
 #include "base/lists.hpp"
 #include "player/account/account_sheet.hpp"
 #include "rooms/client/room_features.hpp"
@@ -163,7 +165,13 @@ void OpponentSearch::Follow(const MatchEnvelope& reply) {
 void OpponentSearch::EnterMatch(const MatchEnvelope& reply) {
   const std::optional<RoomSnapshot> room = MatchedRoom(reply);
   if (!room || !IsOfKind(*room, live->kind) || !ValidRoomToken(reply.token)) {
-    GiveUp("Не удалось подключиться к найденному матчу.");
+    if (reply.room && CarriesUnplayableBoard(*reply.room)) {
+      // The sheet's line gives way to the cancellation's own, so the toast is what stays in sight.
+      GiveUp(UnplayableBoardText);
+      Report(UnplayableBoardText);
+    } else {
+      GiveUp("Не удалось подключиться к найденному матчу.");
+    }
     return;
   }
   // The search ends first, or the room would cancel it by closing its sheet.
