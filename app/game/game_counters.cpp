@@ -15,6 +15,7 @@
 #include "rooms/lobby/room_panel.hpp"
 #include "rooms/race/race_hud.hpp"
 #include "rooms/weekly/team_album.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 
@@ -65,8 +66,9 @@ void GameScreen::RefreshRoomCountdowns() {
 
 void GameScreen::RenderSoloTexts() {
   kickerText->SetText(SoloKicker());
-  titleText->SetText(app.dailyDate.empty() ? app.level.title : "Сегодняшний толчок");
-  subtitleText->SetText(app.level.subtitle);
+  // A weekly level, and its words, come from the server.
+  titleText->SetText(app.dailyDate.empty() ? NeutralServerText(app.level.title) : "Сегодняшний толчок");
+  subtitleText->SetText(NeutralServerText(app.level.subtitle));
   parText->SetText(MovesLabel(app.level.par));
   messageText->SetText(SoloMessage());
 }

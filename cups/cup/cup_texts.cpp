@@ -107,7 +107,7 @@ std::string CupOwnMatchLine(const CupState& cup, std::int64_t now) {
 
 std::string CupPairStatus(const CupState& cup, const CupMatch& match) {
   if (IsDecided(match)) {
-    return "Победитель: " + cup.CupPlayerName(match.winnerId);
+    return "Победитель: " + cup.CupPairName(match.winnerId);  // On one short line of the pair's card.
   }
   if (InTieBreak(match)) {
     return "Тай-брейк · задача ВУСК";

@@ -16,6 +16,7 @@
 #include "player/saves/run_journal.hpp"
 #include "rooms/client/room_client.hpp"
 #include "rooms/race/practice_race.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -130,6 +131,10 @@ void FeaturedSync::AcceptReply(std::int64_t serverNow, const std::optional<Core:
 void FeaturedSync::RejectReply(const std::string& error, const char* fallback) {
   ShowError(error, fallback);
   featuredPollAt.Postpone(AfterBadReply);
+}
+
+void FeaturedSync::ShowError(const std::string& error, const char* fallback) {
+  featuredStatus = error.empty() ? fallback : NeutralServerText(error);
 }
 
 void FeaturedSync::FollowAccount() {

@@ -55,7 +55,8 @@ class FeaturedSync : public Controller {
   /// What every good reply does, and every bad one.
   void AcceptReply(std::int64_t serverNow, const std::optional<Core::EconomyState>& economy);
   void RejectReply(const std::string& error, const char* fallback);
-  void ShowError(const std::string& error, const char* fallback) { featuredStatus = error.empty() ? fallback : error; }
+  /// Shows the server's reason, made neutral, or the fallback where it gave none.
+  void ShowError(const std::string& error, const char* fallback);
 
   /// The account whose cup, run and moves are held; "" for none.
   [[nodiscard]] const std::string& Owner() const { return featuredAccountId; }

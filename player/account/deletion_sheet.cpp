@@ -51,7 +51,8 @@ void DeletionSheet::UpdateAccountDeletionForm() {
 }
 
 void DeletionSheet::BuildWarnings(const Ref<Node>& content) {
-  ui.Label(content, "@" + app.Account().Account()->username, 16, palette.accent, 26)->SetBestFit(11, 16);
+  ui.Label(content, "@" + NeutralServerText(app.Account().Account()->username), 16, palette.accent, 26)
+      ->SetBestFit(11, 16);
   ui.Label(content,
            "Это необратимо. Облачные решения, медали, звёзды, кошелёк и сессии аккаунта будут удалены. Завершённые "
            "матчи сохранят обезличенный результат.",

@@ -7,6 +7,7 @@
 #include "player/rewards/reward_receipts.hpp"
 #include "player/wallet/player_wallet.hpp"
 #include "rooms/client/room_client.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -196,7 +197,7 @@ void DailyQuests::OnDailyQuestClaimed(bool success, const std::string& message) 
 void DailyQuests::PresentDailyQuestReward(const std::string& date, const std::string& id, Core::QuestReward reward,
                                           const std::string& title) {
   if (presentedQuestRewards.insert(fmt::format("{}:{}:{}", feed.DailyQuestSource(), date, id)).second) {
-    app.Receipts().ShowRewardReceipt("Задание выполнено", reward.coins, reward.hints, title,
+    app.Receipts().ShowRewardReceipt("Задание выполнено", reward.coins, reward.hints, NeutralServerText(title),
                                      [this] { OpenDailyQuests(); });
     flights.AnimateDailyQuestReward(reward.coins, reward.hints);
   }

@@ -6,6 +6,7 @@
 #include "player/shop/cosmetics.hpp"
 #include "player/shop/shop_sheet.hpp"
 #include "player/wallet/player_wallet.hpp"
+#include "ui/text/server_text.hpp"
 #include "ui/tween.hpp"
 
 namespace Vusk::UI {
@@ -31,9 +32,9 @@ void CosmeticPreview::OpenCosmeticPreview(const std::string& id) {
   previewShopSection = app.Shop().Section();
   previewShopScroll = sheets.IsOpen(ShopSheet::Kind) ? sheets.Scroll()->NormalizedPosition() : 1;
 
-  const Ref<Node> content = sheets.Open("cosmetic-preview", "ПОСМОТРИ ПЕРЕД ПОКУПКОЙ", item->title);
+  const Ref<Node> content = sheets.Open("cosmetic-preview", "ПОСМОТРИ ПЕРЕД ПОКУПКОЙ", NeutralServerText(item->title));
   const Sample sample = BuildSample(content, *item);
-  ui.Label(content, item->description, 15, palette.textColor);
+  ui.Label(content, NeutralServerText(item->description), 15, palette.textColor);
   if (item->slot == Slot::Shape) {
     ui.Label(content, "Форма показана с твоим текущим образом фишек. Цвет, свет и эффект кольца выбираются отдельно.",
              13, palette.muted);

@@ -8,6 +8,7 @@
 #include "player/shop/shop_purchases.hpp"
 #include "player/wallet/economy_art.hpp"
 #include "player/wallet/player_wallet.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -51,7 +52,8 @@ void ShopCards::BuildCosmeticCard(const Ref<Node>& content, const Core::Cosmetic
       ui.Panel(content, "Cosmetic" + item.id, IsEquipped(item) ? palette.goalSoft : palette.boardColor, 12, 11, 6);
   BuildHeading(card, item);
   BuildRarityBadge(card, item);
-  FitLabelHeight(ui.Label(card, item.description, 13, palette.muted), std::max(180.0F, sheets.Panel()->Width() - 58));
+  FitLabelHeight(ui.Label(card, NeutralServerText(item.description), 13, palette.muted),
+                 std::max(180.0F, sheets.Panel()->Width() - 58));
   ui.TextButton(
       card, "Посмотреть в игре", [this, id = item.id] { preview.OpenCosmeticPreview(id); }, palette.textColor,
       palette.goalSoft);
@@ -71,7 +73,7 @@ void ShopCards::BuildHeading(const Ref<Node>& card, const Core::CosmeticItem& it
   const Ref<Node> heading = ui.Row(card, "CosmeticHeading", 36, 9);
   const Ref<VuskGraphic> icon = ui.Graphic(heading, "Preview", shape, PreviewTint(item.id, palette.accent));
   Element(icon->SetStroke(3).SetShaded(!ring)).SetWidth(30).SetHeight(30);
-  Flex(ui.Label(heading, item.title, 17, palette.textColor, 34)->SetBold());
+  Flex(ui.Label(heading, NeutralServerText(item.title), 17, palette.textColor, 34)->SetBold());
 }
 
 void ShopCards::BuildRarityBadge(const Ref<Node>& card, const Core::CosmeticItem& item) {

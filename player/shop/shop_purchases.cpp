@@ -10,6 +10,7 @@
 #include "player/shop/shop_sheet.hpp"
 #include "player/wallet/economy_art.hpp"
 #include "player/wallet/player_wallet.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 
@@ -64,7 +65,7 @@ void ShopPurchases::OpenShopAccountGate() {
 }
 
 void ShopPurchases::ConfirmShopPurchase(const std::string& title, int price, Action purchase) {
-  const Ref<Node> content = sheets.Open("purchase-confirm", "ПОДТВЕРДИ ПОКУПКУ", title);
+  const Ref<Node> content = sheets.Open("purchase-confirm", "ПОДТВЕРДИ ПОКУПКУ", NeutralServerText(title));
   BuildCost(content, price);
   // Submitting closes the sheet, so a second press finds it gone.
   const auto submit = [this, content, buyer = app.Account().AccountId(), price, purchase = std::move(purchase)] {
@@ -111,8 +112,9 @@ void ShopPurchases::CompleteBuyCosmetic(const std::string& id) {
   app.Account().PurchaseCosmetic(id, [this, id](bool success, const std::string& message) {
     if (Settle(success, message)) {
       const auto item = FindCosmetic(app.Wallet().CurrentEconomy(), id);
-      app.Shop().ShowReceipt("Новый образ", 0,
-                             (item ? item->title : "Образ") + " добавлен в коллекцию. Надень его в мастерской.");
+      app.Shop().ShowReceipt(
+          "Новый образ", 0,
+          (item ? NeutralServerText(item->title) : "Образ") + " добавлен в коллекцию. Надень его в мастерской.");
     }
   });
 }

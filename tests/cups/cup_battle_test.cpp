@@ -199,7 +199,7 @@ TEST_F(CupBattle, StagesAndLanesOutOfRangeAreClamped) {
   world.Run(1.5);
   anna.PressText("Удар");
   EXPECT_TRUE(anna.Shows("завершено 0/8"));
-  EXPECT_EQ(anna.TextOf("CupDraftOrder"), "Удар: правая · 1 энергии");
+  EXPECT_EQ(anna.TextOf("CupDraftOrder"), "Удар: правая · 1 энергия");
   EXPECT_GT(anna.Find("YourPosition")->AnchorMin().x, 0);
 }
 

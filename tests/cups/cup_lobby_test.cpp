@@ -1,3 +1,6 @@
+#include "account/wire/cup_player.hpp"
+#include "base/text.hpp"
+#include "platform/widgets/text_label.hpp"
 #include "tests/cups/featured_test.hpp"
 
 namespace Vusk::Testing {
@@ -135,6 +138,89 @@ TEST_F(CupLobby, ASeatOpensThePlayersCard) {
   EXPECT_EQ(App().sheets.Headline()->Text(), "anna");
 }
 
+TEST_F(CupLobby, APlayersCardCountsInWordsThatAgreeAndShowsTheServersReasonPlainly) {
+  hall.EnterRivals(7, 900);
+  EnterAndBid(500);
+  SkipToBracket();
+  const std::string seat = "CupPlayer " + Cup().MyCupMatch()->id + ":0";
+  const struct {
+    int wins, games;
+    const char* line;
+  } cases[] = {
+      {1, 3, "Дуэли: 1 победа / 3 игры"}, {5, 21, "Дуэли: 5 побед / 21 игра"}, {2, 11, "Дуэли: 2 победы / 11 игр"}};
+  for (const auto& [wins, games, line] : cases) {
+    anna.network.FailNext("/players/", Fault::Edit([wins, games](const std::string& body) {
+                            CupPlayerEnvelope envelope = FromJson<CupPlayerEnvelope>(body).value();
+                            envelope.player.value().stats.value().wins = wins;
+                            envelope.player.value().stats.value().games = games;
+                            return ToJson(envelope);
+                          }));
+    anna.Press(seat);
+    anna.WaitForText(line);
+    anna.Back();
+  }
+
+  anna.network.FailNext("/players/", Fault::Answer(503, R"({"message":"Карточка <b>скрыта</b>."})"));
+  anna.Press(seat);
+  anna.WaitForText("Карточка ‹b›скрыта‹/b›.");
+  EXPECT_FALSE(anna.Shows("<b>"));
+}
+
+TEST_F(CupLobby, AVeryLongNameWithMarkupStaysPlainAndInsideItsPlace) {
+  // Our server keeps names short; another may not.
+  std::string longName = "<b>";
+  while (CodePointCount(longName) < 200) {
+    longName += "Ж";
+  }
+  std::string decided;  // A match of others, decided for the one with the long name.
+  EditCups([&](CupSnapshot& cup) {
+    for (CupParticipant& participant : cup.participants) {
+      if (participant.accountId != player.id) {
+        participant.name = longName;
+      }
+    }
+    for (CupMatch& match : cup.bracket) {
+      if (match.id == decided) {
+        match.status = CupMatchStatus::Finished;
+        match.winnerId = match.playerIds.at(0);
+      }
+    }
+  });
+  const auto expectNamesInPlace = [&](const char* screen) {
+    const Rect bounds = App().safeRoot->WorldBounds();
+    int shown = 0;
+    for (const Ref<TextLabel>& label : App().safeRoot->All<TextLabel>()) {
+      if (label->Text().find("ЖЖЖ") == std::string::npos || !label->GetNode().IsActiveInHierarchy()) {
+        continue;
+      }
+      ++shown;
+      const Node& node = label->GetNode();
+      EXPECT_EQ(label->Text().find('<'), std::string::npos) << screen << ": " << node.Name();
+      const Rect place = node.LocalRect().Widened(1);
+      const Rect drawn = label->DrawnBounds();
+      EXPECT_TRUE(place.Contains(drawn.Min()) && place.Contains(drawn.Max()))
+          << screen << ": " << node.Parent()->Name() << " draws " << label->DrawnLines().size() << " lines";
+      EXPECT_TRUE(node.WorldBounds().Left() >= bounds.Left() && node.WorldBounds().Right() <= bounds.Right())
+          << screen << ": " << node.Parent()->Name();
+    }
+    EXPECT_GT(shown, 0) << screen;
+  };
+
+  anna.Resize(360, 640);
+  hall.EnterRivals(15);
+  EnterAndBid(600);
+  SkipToBracket();
+  const auto others =
+      std::ranges::find_if(Cup()->bracket, [&](const CupMatch& match) { return &match != Cup().MyCupMatch(); });
+  decided = others->id;
+  App().Featured().PollAtOnce();
+  anna.WaitForText("Победитель: ‹b›");
+  expectNamesInPlace("the bracket");
+
+  SkipToFight();
+  expectNamesInPlace("the fight");
+}
+
 TEST_F(CupLobby, PairCardsGrowIntoATallBracketAndScrollInAShortOne) {
   // Eight cards and their gaps share the viewport: at 600 it is 426 high, and (426 - 14) / 8 rounds down to 51.
   const struct {
@@ -204,9 +290,10 @@ TEST_F(CupEnding, ABotsWinWithNothingCarriedShowsTheFundsAndNoCarryLine) {
 }
 
 TEST_F(CupLobby, AFailedPollShowsItsReasonAndCanBeRetried) {
-  anna.network.FailNext("/api/cups/current", Fault::Answer(503, R"({"message":"Кубок на ремонте."})"));
+  anna.network.FailNext("/api/cups/current", Fault::Answer(503, R"({"message":"Кубок <b>на ремонте</b>."})"));
   PressMode("Кубок маяков");
-  anna.WaitForText("Кубок на ремонте.");
+  anna.WaitForText("Кубок ‹b›на ремонте‹/b›.");
+  EXPECT_FALSE(anna.Shows("<b>")) << "the status line shows the server's reason as plain text";
   anna.PressText("Повторить подключение");
   anna.WaitForText("Приём ставок · ", 0.5);
 

@@ -74,9 +74,10 @@ TEST_F(StormRoute, ARunCanBeResetGivenUpAndBegunAgain) {
 
 TEST_F(StormRoute, TheRouteScreenTellsWhyACommandFailed) {
   EnterStorm();
-  anna.network.FailNext("/api/storm/start", Fault::Answer(409, R"({"message":"Шторм сегодня закрыт."})"));
+  anna.network.FailNext("/api/storm/start", Fault::Answer(409, R"({"message":"Шторм <i>сегодня</i> закрыт."})"));
   anna.Press("StormStart");
-  anna.WaitForText("Шторм сегодня закрыт.");
+  anna.WaitForText("Шторм ‹i›сегодня‹/i› закрыт.");
+  EXPECT_FALSE(anna.Shows("<i>"));
   anna.Press("StormStart");
   WaitForNode("StormChoose safe");
   EXPECT_FALSE(anna.Find("StormStatus"));

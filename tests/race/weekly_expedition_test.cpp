@@ -163,6 +163,28 @@ TEST_F(WeeklyTest, AnUnusableWeekIsRefusedAndThePreviousOneStays) {
   }
 }
 
+TEST_F(WeeklyTest, AWeeksWordsWithMarkupAreShownAsPlainTextOnItsSheetAndBoards) {
+  WeeklyEvent marked = week;
+  marked.title = "<b>Острова</b>";
+  marked.subtitle = "<i>Тихие</i> воды";
+  for (std::size_t i = 0; i < marked.levels.size(); ++i) {
+    marked.levels[i].title = "<b>Остров</b> " + std::to_string(i + 1);
+    marked.levels[i].subtitle = "<i>Мель</i>";
+  }
+  anna.network.FailAlways(WeeklyRoute, Fault::Answer(200, ToJson(marked)));
+  anna.Launch();
+  OpenWeek(anna);
+  EXPECT_EQ(anna.App().sheets.Headline()->Text(), "‹b›Острова‹/b›");
+  EXPECT_TRUE(anna.FindText("‹i›Тихие‹/i› воды"));
+  anna.PressText("Продолжить соло");
+  anna.WaitForText("ЭКСПЕДИЦИЯ НЕДЕЛИ · 1/10");
+  EXPECT_TRUE(anna.FindText("‹b›Остров‹/b› 1")) << "the board's title";
+  EXPECT_TRUE(anna.FindText("‹i›Мель‹/i›")) << "the board's subtitle";
+  for (const std::string& text : anna.Texts()) {
+    EXPECT_EQ(text.find('<'), std::string::npos) << text;
+  }
+}
+
 TEST_F(WeeklyTest, TheShelfShowsTheEightNewestTokensByTheirIsoWeeks) {
   auto& tokens = anna.Launch().weeklyStore->Data().tokens;
   for (int weeks = 0; weeks < 9; ++weeks) {

@@ -1,5 +1,6 @@
 #include "app/home/home_screen.hpp"
 #include "base/date.hpp"
+#include "base/text.hpp"
 #include "player/quests/daily_quests.hpp"
 #include "player/saves/save_switcher.hpp"
 #include "server/services.hpp"
@@ -129,6 +130,17 @@ TEST_F(CloudQuests, ALostClaimBlocksTheCardsUntilItIsRepeatedAndPaysOnce) {
   anna.WaitFor("the sign-out", [&] { return !anna.App().HasAccount(); }, 0.3);
   EXPECT_FALSE(anna.Find("QuestRewardFlightLayer"));
   EXPECT_EQ(anna.App().Quests().ClaimableDailyQuestCount(), 0);
+}
+
+TEST_F(CloudQuests, TheRewardNamesTheServersQuestAsPlainText) {
+  anna.network.FailAlways("/api/quests", Fault::Edit([](const std::string& body) {
+                            return ReplaceAll(body, R"("15 новых звёзд")", R"("<b>15</b> новых звёзд")");
+                          }));
+  OpenCompletedQuests();
+  anna.Press(StarsClaim);
+  anna.WaitForText("Задание выполнено");
+  EXPECT_TRUE(anna.FindText("‹b›15‹/b› новых звёзд"));
+  EXPECT_FALSE(anna.Shows("<b>"));
 }
 
 TEST_F(CloudQuests, AClaimCutShortByAKillWaitsForItsOwnPlayer) {

@@ -1,3 +1,4 @@
+#include "base/text.hpp"
 #include "player/saves/save_switcher.hpp"
 #include "player/shop/shop_sheet.hpp"
 #include "tests/wallet/wallet_test.hpp"
@@ -75,6 +76,33 @@ TEST_F(CloudShop, ALookIsBoughtOnceAfterConfirmationAndThenWorn) {
   EXPECT_FALSE(anna.Enabled("Cosmeticchip_pulse/Button Выбрано"));
   EXPECT_EQ(anna.network.Sent("/api/economy/purchase").size(), 1U);
   ExpectBalance({120, 0});
+}
+
+TEST_F(CloudShop, TheServersTitlesAndDescriptionsShowTheirMarkupAsPlainText) {
+  anna.network.FailAlways("/api/", Fault::Edit([](std::string body) {
+                            body = ReplaceAll(body, R"("Пульс")", R"("<b>Пульс</b>")");
+                            body = ReplaceAll(body, R"("Мягкое дыхание)", R"("<i>Мягкое</i> дыхание)");
+                            return ReplaceAll(body, R"("Один хороший ход")", R"("<u>Один</u> ход")");
+                          }));
+  UI::VuskApp& app = SignIn(1120);
+  app.Shop().OpenShop();
+  EXPECT_TRUE(anna.FindText("‹b›Пульс‹/b›")) << "the card";
+  EXPECT_TRUE(anna.Shows("‹i›Мягкое‹/i› дыхание"));
+  anna.Press("Cosmeticchip_pulse/Button Посмотреть в игре");
+  EXPECT_EQ(app.sheets.Headline()->Text(), "‹b›Пульс‹/b›");
+  EXPECT_TRUE(anna.Shows("‹i›Мягкое‹/i› дыхание"));
+  anna.Back();
+  anna.PressText("Купить · 1000 монет");
+  EXPECT_EQ(app.sheets.Headline()->Text(), "‹b›Пульс‹/b›");
+  anna.PressText("Купить за 1000 монет");
+  anna.WaitForText("‹b›Пульс‹/b› добавлен в коллекцию.");
+
+  app.Shop().OpenSection("hints");
+  anna.PressText("60 монет");
+  EXPECT_EQ(app.sheets.Headline()->Text(), "‹u›Один‹/u› ход");
+  for (const std::string& text : anna.Texts()) {
+    EXPECT_EQ(text.find('<'), std::string::npos) << text;
+  }
 }
 
 TEST_F(CloudShop, APendingPackBlocksOtherPurchasesUntilItIsRepeated) {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "base/counted.hpp"
 #include "base/lists.hpp"
 #include "cups/cup/cup_texts.hpp"
 
@@ -65,7 +66,7 @@ std::string CupOrderDraft::Refusal(const CupState& cup) const {
 
 std::string CupOrderDraft::Description(const CupState& cup) const {
   if (IsStrike()) {
-    return fmt::format("Удар: {} · {} энергии", CupLaneName(cupAim), cupPower);
+    return fmt::format("Удар: {} · {}", CupLaneName(cupAim), Counted(cupPower, {"энергия", "энергии", "энергий"}));
   }
   if (IsMove()) {
     return fmt::format("Манёвр: {}", CupLaneName(cupMove));

@@ -1,6 +1,7 @@
 #include "cups/cup/lobby/cup_bracket.hpp"
 
 #include "app/screen_kit.hpp"
+#include "base/text.hpp"
 #include "cups/cup/cup_texts.hpp"
 #include "cups/featured_layout.hpp"
 
@@ -62,6 +63,7 @@ void CupBracket::Render() {
   if (!cupBracketScroll) {
     return;
   }
+  host.GetScene().UpdateLayout();  // The seats' widths, which their names must fit.
   for (const PairCard& pair : cupPairCards) {
     if (const CupMatch* match = FindBy(cup->bracket, &CupMatch::id, pair.matchId)) {
       pair.status->SetText(CupPairStatus(cup, *match));
@@ -176,6 +178,13 @@ void CupBracket::RenderSeat(const Seat& seat, const CupMatch& match, int index) 
   const std::string id = Seated(match, index);
   const Color plain = cup.IsSelf(id) ? palette.goalColor : palette.textColor;
   seat.name->SetText(cup.CupPairName(id)).SetColor(!id.empty() && id == match.winnerId ? palette.accent : plain);
+  // Wide letters can overrun the seat within the character limit: such a name loses more of its end.
+  const std::string name = cup.CupPlayerName(id);
+  const float room = seat.name->GetNode().Width();
+  for (std::size_t shown = CodePointCount(seat.name->Text()); shown > 2 && seat.name->PreferredWidth() > room;
+       --shown) {
+    seat.name->SetText(TruncateCodePoints(name, shown - 2) + "…");
+  }
   CupFill(seat.healthFill, HealthShare(FindBy(match.fighters, &CupFighter::id, id)));
   seat.button->SetInteractable(!id.empty());
 }

@@ -2,6 +2,7 @@
 
 #include "account/account_client.hpp"
 #include "app/screen_kit.hpp"
+#include "base/counted.hpp"
 #include "cups/cup/cup_screen.hpp"
 #include "cups/featured_layout.hpp"
 #include "cups/sync/featured_paths.hpp"
@@ -16,8 +17,9 @@ constexpr const char* CardKind = "cup-player";
 constexpr const char* CardEyebrow = "УЧАСТНИК КУБКА";
 
 std::string StatsText(const CupPlayerStats& stats) {
-  return fmt::format("Рейтинг: {} Elo\nДуэли: {} побед / {} игр\nЗвёзды: {}\nКубки: {} · победы: {}", stats.rating,
-                     stats.wins, stats.games, stats.stars, stats.cupGames, stats.cupWins);
+  return fmt::format("Рейтинг: {} Elo\nДуэли: {} / {}\nЗвёзды: {}\nКубки: {} · победы: {}", stats.rating,
+                     Counted(stats.wins, Nouns::Wins), Counted(stats.games, Nouns::Games), stats.stars, stats.cupGames,
+                     stats.cupWins);
 }
 
 std::string SupportTerms(const CupState& cup) {
@@ -89,7 +91,7 @@ void CupPlayerSheets::ShowPlayer(const std::string& participantId, const CupPlay
       ui.Label(content, "Учебный соперник ИИ. Взнос 0; ставки людей не повышает.", 12, palette.muted);
     }
   } else {
-    ui.Label(content, error.empty() ? "Статистика недоступна." : error, 14, palette.muted);
+    ui.Label(content, error.empty() ? "Статистика недоступна." : NeutralServerText(error), 14, palette.muted);
   }
   QuietButton(ui, content, "Закрыть", [this] { sheets.CloseOverlay(); });
   FinishCard();
