@@ -36,15 +36,16 @@ class TwoWays {
     } else if (!damage.whole) {
       ++partial;
     }
-    if (!shown) {
-      return;  // What the window holds is then the last frame's, which was compared.
+    // Left alone, the window holds the last frame, which was compared: this one drawn whole must look the same.
+    const std::vector<std::uint8_t> inWindow = Read();
+    if (shown) {
+      ++drawn;
     }
-    ++drawn;
-    const std::vector<std::uint8_t> drawnInPart = Read();
     whole.Forget();
     whole.Show(frame, pixels, area, Margin);
-    if (Read() != drawnInPart && differing++ == 0) {
-      ADD_FAILURE() << "frame " << frames << " differs from the same frame drawn whole";
+    if (Read() != inWindow && differing++ == 0) {
+      ADD_FAILURE() << "frame " << frames << " differs from the same frame drawn whole"
+                    << (shown ? "" : ", though it was taken to look as the last one did");
     }
   }
 
@@ -135,6 +136,17 @@ TEST_F(Redraw, AClipThatBeginsRightBesideAChangeIsDrawnAsInAWholeFrame) {
                               {{0, 25, 64, 20}, Color{1, 1, 0, 0.5F}, {0, 31, 64, 33}}}));
   }
   EXPECT_EQ(ways->partial, 2);
+}
+
+TEST_F(Redraw, AClipThatNarrowsAloneIsDrawnAgain) {
+  const Rect everything{0, 0, 64, 64};
+  ways.emplace(Vec2(64, 64));
+  for (const float clipWidth : {64.0F, 40.5F, 40.5F}) {
+    ways->Compare(Rectangles({{{0, 0, 64, 64}, Color::Black, everything},
+                              {{10, 10, 44, 44}, Color::White, {0, 0, clipWidth, 64}}}));
+  }
+  EXPECT_EQ(ways->partial, 1);
+  EXPECT_EQ(ways->still, 1);
 }
 
 TEST_F(Redraw, TheBreathingHomeScreenInAWindowThatIsResizedAndCovered) {
