@@ -107,8 +107,10 @@ TEST(FrameDamage, DrawsMuchChangeWhole) {
   (void)damage.Update(Frame().Add({0, 0, 100, 200}, Color::Black).list, Screen);
   EXPECT_TRUE(damage.Update(Frame().Add({0, 0, 100, 200}).list, Screen).whole);
   Frame many;
-  for (int at = 0; at < 600; ++at) {
-    many.Add({static_cast<float>(at % 10) * 10, static_cast<float>(at / 10), 1, 1});
+  for (int row = 0; row < 60; ++row) {
+    for (int column = 0; column < 10; ++column) {
+      many.Add({static_cast<float>(column) * 10, static_cast<float>(row), 1, 1});
+    }
   }
   (void)damage.Update(many.list, Screen);
   EXPECT_TRUE(damage.Update(Frame().list, Screen).whole) << "more pieces changed than are worth comparing";
