@@ -63,6 +63,28 @@ TEST(FrameDamage, CoversWhatChangedWhereItWasAndWhereItIs) {
   }
 }
 
+TEST(FrameDamage, SeesAChangeThatKeepsWhereAPieceLies) {
+  const auto glyphs = std::make_shared<Texture>("Glyphs", 1, 1, PixelFormat::Coverage, std::vector<std::uint8_t>{0});
+  const auto others = std::make_shared<Texture>("Others", 1, 1, PixelFormat::Coverage, std::vector<std::uint8_t>{0});
+  const DrawList before = Frame().Add({10, 10, 20, 20}).Add({50, 50, 20, 20}, Color::White, glyphs).list;
+  const struct {
+    const char* what;
+    void (*change)(DrawList&, const TexturePtr&);
+  } cases[] = {
+      {"other letters in the same place", [](DrawList& list, const TexturePtr&) { list.vertices[4].uv.x = 0.5F; }},
+      {"another texture", [](DrawList& list, const TexturePtr& other) { list.batches[1].texture = other; }},
+      {"a narrower clip", [](DrawList& list, const TexturePtr&) { list.batches[1].clip.width = 60; }},
+      {"a fainter piece", [](DrawList& list, const TexturePtr&) { list.vertices[5].color.a = 0.5F; }},
+  };
+  for (const auto& [what, change] : cases) {
+    FrameDamage damage;
+    (void)damage.Update(before, Screen);
+    DrawList after = before;
+    change(after, others);
+    EXPECT_EQ(damage.Update(after, Screen).areas, (std::vector<PixelArea>{{49, 49, 22, 22}})) << what;
+  }
+}
+
 TEST(FrameDamage, SeesAnEditedTextureAndAListItCannotRead) {
   const auto glyphs = std::make_shared<Texture>("Glyphs", 1, 1, PixelFormat::Coverage, std::vector<std::uint8_t>{0});
   FrameDamage damage;
@@ -85,8 +107,10 @@ TEST(FrameDamage, DrawsMuchChangeWhole) {
   (void)damage.Update(Frame().Add({0, 0, 100, 200}, Color::Black).list, Screen);
   EXPECT_TRUE(damage.Update(Frame().Add({0, 0, 100, 200}).list, Screen).whole);
   Frame many;
-  for (int at = 0; at < 600; ++at) {
-    many.Add({static_cast<float>(at % 10) * 10, static_cast<float>(at / 10), 1, 1});
+  for (int row = 0; row < 60; ++row) {
+    for (int column = 0; column < 10; ++column) {
+      many.Add({static_cast<float>(column) * 10, static_cast<float>(row), 1, 1});
+    }
   }
   (void)damage.Update(many.list, Screen);
   EXPECT_TRUE(damage.Update(Frame().list, Screen).whole) << "more pieces changed than are worth comparing";

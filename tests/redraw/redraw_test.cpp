@@ -1,5 +1,6 @@
 // The game's moving screens, drawn frame by frame into a window as the game draws them, only where they changed, and
 // drawn whole by the same renderer: each frame must come out byte for byte the same both ways.
+#include <algorithm>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ class TwoWays {
   /// that the window has lost what it showed, so that it draws the frame whole.
   void Compare(const DrawList& frame) {
     const Rect area = FitInside(pixels, frame.screenSize);
+    last = frame;
     ++frames;
     const bool shown = kept.Show(frame, pixels, area, Margin);
     const Damage damage = probe.Update(frame, frame.screenSize);
@@ -36,20 +38,29 @@ class TwoWays {
     } else if (!damage.whole) {
       ++partial;
     }
-    if (!shown) {
-      return;  // What the window holds is then the last frame's, which was compared.
+    // Left alone, the window holds the last frame, which was compared: this one drawn whole must look the same.
+    const std::vector<std::uint8_t> inWindow = Read();
+    if (shown) {
+      ++drawn;
     }
-    ++drawn;
-    const std::vector<std::uint8_t> drawnInPart = Read();
     whole.Forget();
     whole.Show(frame, pixels, area, Margin);
-    if (Read() != drawnInPart && differing++ == 0) {
-      ADD_FAILURE() << "frame " << frames << " differs from the same frame drawn whole";
+    if (Read() != inWindow && differing++ == 0) {
+      ADD_FAILURE() << "frame " << frames << " differs from the same frame drawn whole"
+                    << (shown ? "" : ", though it was taken to look as the last one did");
     }
   }
 
   /// As after the window was covered and shown again.
   void Expose() { kept.Forget(); }
+
+  /// A capture of the last frame, at the window's size, between frames as the game may take one: it is the frame
+  /// drawn whole, and the frames after it are still drawn in part over the kept picture.
+  void Capture() {
+    const TexturePtr picture =
+        DecodePng("Capture", renderer.RenderPng(last, static_cast<int>(pixels.x), static_cast<int>(pixels.y)));
+    EXPECT_TRUE(std::ranges::equal(picture->Pixels(), Read())) << "a capture of frame " << frames;
+  }
 
   int frames = 0;
   /// Frames that the presenter drew only in part, and those it did not draw at all.
@@ -75,6 +86,7 @@ class TwoWays {
   }
 
   Vec2 pixels;
+  DrawList last;
   SdlSubsystem video = OffscreenVideo();
   GlWindow window{"", static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
   Renderer renderer{ProgramCache()};
@@ -137,11 +149,24 @@ TEST_F(Redraw, AClipThatBeginsRightBesideAChangeIsDrawnAsInAWholeFrame) {
   EXPECT_EQ(ways->partial, 2);
 }
 
+TEST_F(Redraw, AClipThatNarrowsAloneIsDrawnAgain) {
+  const Rect everything{0, 0, 64, 64};
+  ways.emplace(Vec2(64, 64));
+  for (const float clipWidth : {64.0F, 40.5F, 40.5F}) {
+    ways->Compare(Rectangles(
+        {{{0, 0, 64, 64}, Color::Black, everything}, {{10, 10, 44, 44}, Color::White, {0, 0, clipWidth, 64}}}));
+  }
+  EXPECT_EQ(ways->partial, 1);
+  EXPECT_EQ(ways->still, 1);
+}
+
 TEST_F(Redraw, TheBreathingHomeScreenInAWindowThatIsResizedAndCovered) {
   anna.Launch();
   Watch(anna, {360, 800});
   world.Run(2.5);  // The next daily puzzle's countdown changes twice.
   EXPECT_GE(ways->partial, ways->frames * 9 / 10) << "the home screen should only breathe";
+  ways->Capture();
+  world.Run(0.5);
   ways->Expose();
   world.Run(0.5);
   anna.Resize(300, 640);  // With margins beside it in this window.
