@@ -89,6 +89,9 @@ std::vector<Ref<Button>> BuildDailyQuestCard(const Factory& ui, const Ref<Node>&
   const Ref<Node> card = Height(
       ui.Graphic(parent, "Quest " + quest.id, VuskShape::Rounded, claimable ? palette.goalSoft : palette.boardColor),
       128);
+  const Ref<Button> wholeCard = card->Add<Button>(actions.claim);
+  wholeCard->tints = Tints::None();
+  wholeCard->SetInteractable(claimable);
   const Ref<VuskGraphic> frame =
       ui.Graphic(card, "QuestFrame", VuskShape::Rounded, StateColor(palette, quest, Hex("47616B")));
   Stretch(frame->SetContour().SetStroke(claimable ? 1.6F : 1), 1);
@@ -103,11 +106,8 @@ std::vector<Ref<Button>> BuildDailyQuestCard(const Factory& ui, const Ref<Node>&
     Element(ui.Graphic(rewards, "RewardClaimed", VuskShape::Check, palette.goalColor)).SetWidth(20).SetHeight(20);
   }
   if (!claimable) {
-    return {};  // A card that cannot be claimed takes no tap at all, rather than a button that never shows a state.
+    return {};
   }
-  // The whole card claims too; its state shows in its fill and in "Забрать", so it has no tint of its own.
-  const Ref<Button> wholeCard = card->Add<Button>(actions.claim);
-  wholeCard->tints = Tints::None();
   const Ref<Button> claim = ui.TextButton(rewards, "Забрать", actions.claim, palette.surface, palette.accent, 92);
   Height(claim, 28).SetName("QuestClaim");
   return {wholeCard, claim};
