@@ -166,6 +166,24 @@ std::string PathOf(const Ref<Node>& node) {
   return parent && parent->Parent() ? PathOf(parent) + "/" + node->Name() : node->Name();
 }
 
+const std::vector<StillButton>& StillButtons() {
+  static const std::vector<StillButton> still = {
+      {"Quest ",
+       "a daily quest card is a button without a transition of its own: it takes its fill (goalSoft or boardColor) and "
+       "its «Забрать» from whether it can be claimed, and «Забрать» itself dims"},
+  };
+  return still;
+}
+
+namespace {
+
+bool StillOnPurpose(const Ref<Node>& node) {
+  return std::ranges::any_of(StillButtons(),
+                             [&](const StillButton& still) { return node->Name().starts_with(still.prefix); });
+}
+
+}  // namespace
+
 const std::vector<DeliberateCut>& DeliberateCuts() {
   static const std::vector<DeliberateCut> cuts = {};
   return cuts;
@@ -289,7 +307,7 @@ void ScreenCheck::CheckDisabledLooks(const std::string& screen, std::vector<std:
     const Ref<Node> node = button;
     const Rect visible = node->WorldBounds().Intersection(ClipOf(node, display));
     if (!button->IsEnabled() || button->AcceptsInput() || Opacity(node) < 0.05F || visible.width < 2 ||
-        visible.height < 2) {
+        visible.height < 2 || StillOnPurpose(node)) {
       continue;
     }
     // Only a button that is not under a sheet or a banner is seen as it is drawn.

@@ -18,6 +18,16 @@ struct DeliberateCut {
 /// The only labels that may drop text, each with its reason.
 const std::vector<DeliberateCut>& DeliberateCuts();
 
+/// A button that shows whether it takes input by other means than its tint, found by the start of its node's name,
+/// and how it shows it.
+struct StillButton {
+  std::string_view prefix;
+  std::string_view reason;
+};
+
+/// The only buttons whose look may stay the same whether they take input or not.
+const std::vector<StillButton>& StillButtons();
+
 /// Every fault names the screen, the node's path and the text it holds.
 class ScreenCheck {
  public:
