@@ -42,7 +42,7 @@ PixelArea Intersection(const PixelArea& a, const PixelArea& b) {
 
 }  // namespace
 
-Renderer::Renderer(const ProgramCache& programs) : program(programs), resolver(programs) {
+Renderer::Renderer(const ProgramCache& programs) : program(programs), programCache(programs), resolver(programs) {
   glBindVertexArray(layout.Id());
   glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Id());
@@ -61,7 +61,8 @@ Vec2 Renderer::Prepare(const DrawList& frame, const RenderTarget& target) {
   }
   Upload(GL_ARRAY_BUFFER, frame.vertices);
   Upload(GL_ELEMENT_ARRAY_BUFFER, frame.indices);
-  program.Use(frame.screenSize);
+  inUse = nullptr;
+  UseProgram(program, frame.screenSize);
   const Vec2 targetSize = target.Size();
   return {targetSize.x / frame.screenSize.x, targetSize.y / frame.screenSize.y};
 }
@@ -127,6 +128,13 @@ std::string Renderer::RenderPng(const DrawList& frame, int width, int height) {
   return EncodePng(Texture("Capture", width, height, PixelFormat::Rgba, target.ReadPixels()));
 }
 
+void Renderer::UseProgram(const ShaderProgram& wanted, Vec2 screenSize) {
+  if (inUse != &wanted) {
+    wanted.Use(screenSize);
+    inUse = &wanted;
+  }
+}
+
 void Renderer::DrawBatches(const DrawList& frame, Vec2 scale, const PixelArea* area, std::span<const PixelArea> reach,
                            std::uint32_t from, std::uint32_t upTo) {
   // A driver may let multisampled drawing spill half a pixel past the left and bottom edges of the scissor rectangle,
@@ -154,7 +162,15 @@ void Renderer::DrawBatches(const DrawList& frame, Vec2 scale, const PixelArea* a
         continue;
       }
     }
-    textures.Bind(batch.texture ? batch.texture : blank);
+    if (area != nullptr && !batch.texture) {
+      if (!plain) {
+        plain.emplace(programCache, ShaderProgram::Kind::Plain);
+      }
+      UseProgram(*plain, frame.screenSize);
+    } else {
+      UseProgram(program, frame.screenSize);
+      textures.Bind(batch.texture ? batch.texture : blank);
+    }
     glScissor(clip.left, clip.bottom, clip.width, clip.height);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
                    BufferOffset(first * sizeof(std::uint32_t)));

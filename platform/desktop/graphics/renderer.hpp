@@ -1,6 +1,7 @@
 // Draws a draw list with OpenGL. A context must be current for the whole life of a renderer.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -39,11 +40,19 @@ class Renderer {
   void DrawBatches(const DrawList& frame, Vec2 scale, const PixelArea* area, std::span<const PixelArea> reach,
                    std::uint32_t from, std::uint32_t upTo);
 
-  /// One program draws every batch: one without a texture takes this one of full coverage, which leaves its colours
-  /// as they are. A software driver then compiles one shader fewer before the first frame.
+  /// Directs the batches to come to one of the programs.
+  void UseProgram(const ShaderProgram& wanted, Vec2 screenSize);
+
+  /// One program draws every batch of a whole frame: one without a texture takes this one of full coverage, which
+  /// leaves its colours as they are. A software driver then compiles one shader fewer before the first frame.
   const TexturePtr blank =
       std::make_shared<Texture>("Blank", 1, 1, PixelFormat::Coverage, std::vector<std::uint8_t>{255});
   ShaderProgram program;
+  /// Frames drawn in part draw the batches without a texture with this one, made for the first of them, which gives
+  /// the same pixels at less cost.
+  ProgramCache programCache;
+  std::optional<ShaderProgram> plain;
+  const ShaderProgram* inUse = nullptr;
   SampleResolver resolver;
   GlVertexArray layout;
   GlBuffer vertices;
