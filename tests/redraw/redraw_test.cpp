@@ -155,9 +155,11 @@ TEST_F(Redraw, WhatLiesBeneathAChangeIsDrawnOnceAndDrawnAgainWhenItChanges) {
                               {{20, 20, size, size}, Color{1, 0, 0, 0.7F}, everything},
                               {{5, 27, 50, 6}, Color{0, 0, 1, 0.5F}, everything}}));
   }
-  // The change beneath at the eighth frame stales the underlay, which is drawn again two frames later.
+  // The underlay is drawn at the third frame. The change beneath at the eighth stales it, and since it served only
+  // five frames, the next waits for the frames to change from the same place three times running, not twice: it is
+  // drawn at the eleventh.
   EXPECT_EQ(ways->partial, 11);
-  EXPECT_EQ(ways->OverUnderlay(), 8);
+  EXPECT_EQ(ways->OverUnderlay(), 5 + 2);
 }
 
 TEST_F(Redraw, TheBreathingHomeScreenInAWindowThatIsResizedAndCovered) {

@@ -1,5 +1,6 @@
 #include "platform/desktop/graphics/frame_presenter.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace Vusk {
@@ -13,13 +14,16 @@ bool FramePresenter::Show(const DrawList& frame, Vec2 windowPixels, const Rect& 
   const std::uint32_t unchanged = changed.unchangedIndices;
   if (underlaid && *underlaid > unchanged) {
     underlaid.reset();  // It holds a piece that has changed since.
+    // One that served only a few frames had better wait longer for the next to settle.
+    framesToSettle = servedFrames < FramesWorthDrawing ? std::min(2 * framesToSettle, MostFramesToSettle) : 1;
   }
-  // The underlay is drawn again only once frames have begun to change at the same place twice running, so that a
-  // change beneath it for one frame (a countdown's new second) or an animation that changes from another piece each
-  // frame does not have it drawn at every frame; one that is still of use, but holds less than it could, waits longer.
+  // The underlay is drawn again only once frames have begun to change at the same place twice running (or longer, as
+  // above), so that a change beneath it for one frame (a countdown's new second) or an animation that changes from
+  // another piece each frame does not have it drawn at every frame; one that is still of use, but holds less than it
+  // could, waits longer.
   sameStart = unchanged == std::exchange(lastUnchanged, unchanged) ? sameStart + 1 : 0;
   const bool redraw =
-      unchanged > 0 && (underlaid ? *underlaid < unchanged && sameStart >= FramesToGrow : sameStart >= 1);
+      unchanged > 0 && (underlaid ? *underlaid < unchanged && sameStart >= FramesToGrow : sameStart >= framesToSettle);
   if (changed.whole) {
     renderer.Draw(frame, *target, changed);
     target->ShowWhole(windowPixels, area, margin);
@@ -28,9 +32,11 @@ bool FramePresenter::Show(const DrawList& frame, Vec2 windowPixels, const Rect& 
     if (redraw) {
       renderer.DrawUnderlay(frame, *target, unchanged);
       underlaid = unchanged;
+      servedFrames = 0;
     }
     if (underlaid) {
       ++overUnderlay;
+      ++servedFrames;
     }
     renderer.Draw(frame, *target, changed, underlaid.value_or(0));
     target->ShowPart(changed.areas, windowPixels, area, margin);

@@ -37,6 +37,13 @@ class FramePresenter {
   /// For how many frames running after the last one it has been the same.
   int sameStart = 0;
   static constexpr int FramesToGrow = 30;
+  /// For how many frames running the unchanged indices must stay the same before an underlay is drawn; doubled, up to
+  /// the most, each time one served fewer than `FramesWorthDrawing` frames, and one again when one served more.
+  int framesToSettle = 1;
+  static constexpr int MostFramesToSettle = 64;
+  static constexpr long long FramesWorthDrawing = 30;
+  /// The frames drawn over the underlay since it was drawn.
+  long long servedFrames = 0;
   long long overUnderlay = 0;
 };
 
