@@ -35,9 +35,14 @@ TEST(FrameDamage, DrawsTheFirstFrameWholeAndAStillOneNotAtAll) {
   const Damage first = damage.Update(frame.list, Screen);
   EXPECT_TRUE(first.whole);
   EXPECT_EQ(first.areas, std::vector{Everything});
-  EXPECT_TRUE(damage.Update(frame.list, Screen).areas.empty());
+  EXPECT_EQ(first.unchangedIndices, 0) << "nothing is known of a last frame";
+  const Damage still = damage.Update(frame.list, Screen);
+  EXPECT_TRUE(still.areas.empty());
+  EXPECT_EQ(still.unchangedIndices, 12);
   damage.Forget();
-  EXPECT_TRUE(damage.Update(frame.list, Screen).whole);
+  const Damage forgotten = damage.Update(frame.list, Screen);
+  EXPECT_TRUE(forgotten.whole);
+  EXPECT_EQ(forgotten.unchangedIndices, 0);
   EXPECT_TRUE(damage.Update(frame.list, {200, 400}).whole) << "a target of another size";
 }
 
@@ -46,20 +51,22 @@ TEST(FrameDamage, CoversWhatChangedWhereItWasAndWhereItIs) {
     const char* what;
     Frame after;
     std::vector<PixelArea> areas;
+    std::uint32_t unchangedIndices;
   } cases[] = {
-      {"a colour", Frame().Add({10, 10, 20, 20}).Add({50, 50, 20, 20}, Color::Black), {{49, 49, 22, 22}}},
-      {"a move", Frame().Add({10, 10, 20, 20}).Add({50, 60.5F, 20, 20}), {{49, 49, 22, 33}}},
-      {"a move away", Frame().Add({10, 10, 20, 20}).Add({50, 80.5F, 20, 20}), {{49, 49, 22, 22}, {49, 79, 22, 23}}},
-      {"one added", Frame().Add({10, 10, 20, 20}).Add({50, 50, 20, 20}).Add({0, 150, 5, 5}), {{0, 149, 6, 7}}},
-      {"one removed", Frame().Add({50, 50, 20, 20}), {{9, 9, 22, 22}}},
-      {"two that overlap, turned round", Frame().Add({50, 50, 20, 20}).Add({10, 10, 20, 20}), {{9, 9, 22, 22}}},
+      {"a colour", Frame().Add({10, 10, 20, 20}).Add({50, 50, 20, 20}, Color::Black), {{49, 49, 22, 22}}, 6},
+      {"a move", Frame().Add({10, 10, 20, 20}).Add({50, 60.5F, 20, 20}), {{49, 49, 22, 33}}, 6},
+      {"a move away", Frame().Add({10, 10, 20, 20}).Add({50, 80.5F, 20, 20}), {{49, 49, 22, 22}, {49, 79, 22, 23}}, 6},
+      {"one added", Frame().Add({10, 10, 20, 20}).Add({50, 50, 20, 20}).Add({0, 150, 5, 5}), {{0, 149, 6, 7}}, 12},
+      {"one removed", Frame().Add({50, 50, 20, 20}), {{9, 9, 22, 22}}, 0},
+      {"two that overlap, turned round", Frame().Add({50, 50, 20, 20}).Add({10, 10, 20, 20}), {{9, 9, 22, 22}}, 0},
   };
-  for (const auto& [what, after, areas] : cases) {
+  for (const auto& [what, after, areas, unchangedIndices] : cases) {
     FrameDamage damage;
     (void)damage.Update(Frame().Add({10, 10, 20, 20}).Add({50, 50, 20, 20}).list, Screen);
     const Damage changed = damage.Update(after.list, Screen);
     EXPECT_FALSE(changed.whole) << what;
     EXPECT_EQ(changed.areas, areas) << what;
+    EXPECT_EQ(changed.unchangedIndices, unchangedIndices) << what;
   }
 }
 

@@ -53,6 +53,7 @@ class TwoWays {
 
   /// As after the window was covered and shown again.
   void Expose() { kept.Forget(); }
+  [[nodiscard]] long long OverUnderlay() const { return kept.FramesOverUnderlay(); }
 
   /// A capture of the last frame, at the window's size, between frames as the game may take one: it is the frame
   /// drawn whole, and the frames after it are still drawn in part over the kept picture.
@@ -118,7 +119,8 @@ class Redraw : public OnlineGameTest {
   std::optional<TwoWays> ways;
 };
 
-/// Coloured rectangles, one piece each, in order, each within its own clip.
+/// Coloured rectangles, one piece each, in order, each within its own clip; those that follow one with the same clip
+/// are in its batch.
 DrawList Rectangles(const std::vector<std::tuple<Rect, Color, Rect>>& rectangles) {
   DrawList list{.screenSize = {64, 64}};
   for (const auto& [rect, color, clip] : rectangles) {
@@ -127,7 +129,11 @@ DrawList Rectangles(const std::vector<std::tuple<Rect, Color, Rect>>& rectangles
       list.vertices.push_back({rect.Min() + rect.Size() * corner, corner, color});
     }
     const auto index = static_cast<std::uint32_t>(list.indices.size());
-    list.batches.push_back({nullptr, clip, index, 6});
+    if (!list.batches.empty() && list.batches.back().clip == clip) {
+      list.batches.back().indexCount += 6;
+    } else {
+      list.batches.push_back({nullptr, clip, index, 6});
+    }
     list.pieces.push_back({index, 6});
     list.indices.insert(list.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   }
@@ -160,11 +166,31 @@ TEST_F(Redraw, AClipThatNarrowsAloneIsDrawnAgain) {
   EXPECT_EQ(ways->still, 1);
 }
 
+TEST_F(Redraw, WhatLiesBeneathAChangeIsDrawnOnceAndDrawnAgainWhenItChanges) {
+  // One batch, split where the change begins: the layers beneath it come from the underlay, the one above is drawn.
+  const Rect everything{0, 0, 64, 64};
+  ways.emplace(Vec2(64, 64));
+  for (int frame = 0; frame < 12; ++frame) {
+    const float size = 8.0F + static_cast<float>(frame % 4) * 2.5F;
+    const Color beneath = frame < 7 ? Color{0.5F, 0.5F, 0.5F} : Color{0.2F, 0.6F, 0.3F};
+    ways->Compare(Rectangles({{{0, 0, 64, 64}, Color::Black, everything},
+                              {{10, 10, 40, 40}, beneath, everything},
+                              {{20, 20, size, size}, Color{1, 0, 0, 0.7F}, everything},
+                              {{5, 27, 50, 6}, Color{0, 0, 1, 0.5F}, everything}}));
+  }
+  // The underlay is drawn at the third frame. The change beneath at the eighth stales it, and since it served only
+  // five frames, the next waits for the frames to change from the same place three times running, not twice: it is
+  // drawn at the eleventh.
+  EXPECT_EQ(ways->partial, 11);
+  EXPECT_EQ(ways->OverUnderlay(), 5 + 2);
+}
+
 TEST_F(Redraw, TheBreathingHomeScreenInAWindowThatIsResizedAndCovered) {
   anna.Launch();
   Watch(anna, {360, 800});
   world.Run(2.5);  // The next daily puzzle's countdown changes twice.
   EXPECT_GE(ways->partial, ways->frames * 9 / 10) << "the home screen should only breathe";
+  EXPECT_GE(ways->OverUnderlay(), ways->partial * 9 / 10) << "what lies beneath the play button should be kept";
   ways->Capture();
   world.Run(0.5);
   ways->Expose();

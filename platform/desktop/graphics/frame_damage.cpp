@@ -289,6 +289,15 @@ bool FrameDamage::Unmatched(const DrawList& frame, const std::vector<Fragment>& 
   return true;
 }
 
+std::uint32_t FrameDamage::UnchangedIndices(const DrawList& frame, const std::vector<Fragment>& now) const {
+  std::size_t at = 0;
+  while (at < fragments.size() && at < now.size() && fragments[at].hash == now[at].hash &&
+         Same(fragments[at], frame, now[at])) {
+    ++at;
+  }
+  return at < now.size() ? now[at].firstIndex : static_cast<std::uint32_t>(frame.indices.size());
+}
+
 Damage FrameDamage::Update(const DrawList& frame, Vec2 targetPixels) {
   Damage damage;
   const PixelArea everything{0, 0, static_cast<int>(targetPixels.x), static_cast<int>(targetPixels.y)};
@@ -302,6 +311,9 @@ Damage FrameDamage::Update(const DrawList& frame, Vec2 targetPixels) {
       readable && remembered && previousTarget == targetPixels && previous.screenSize == frame.screenSize;
   if (!comparable || !Unmatched(frame, now, changed)) {
     changed.assign({Rect::Between({}, frame.screenSize)});
+  }
+  if (comparable) {
+    damage.unchangedIndices = UnchangedIndices(frame, now);
   }
   const Vec2 scale = frame.screenSize.x > 0 && frame.screenSize.y > 0
                          ? Vec2(targetPixels.x / frame.screenSize.x, targetPixels.y / frame.screenSize.y)

@@ -19,6 +19,9 @@ struct Damage {
   std::vector<Rect> batchBounds;
   /// The areas cover the whole target.
   bool whole = false;
+  /// How many indices, from the first, draw what they drew in the last frame: the pieces they make up are the same, in
+  /// the same places of the drawing order. None when the last frame is not known.
+  std::uint32_t unchangedIndices = 0;
 };
 
 class FrameDamage {
@@ -49,6 +52,8 @@ class FrameDamage {
   /// The bounds of the fragments of each frame that have no equal in the other, in order; false when too many have
   /// changed to be worth the search.
   bool Unmatched(const DrawList& frame, const std::vector<Fragment>& now, std::vector<Rect>& changed) const;
+  /// The indices before the first fragment that differs from the one in its place in the last frame.
+  [[nodiscard]] std::uint32_t UnchangedIndices(const DrawList& frame, const std::vector<Fragment>& now) const;
 
   DrawList previous;
   std::vector<Fragment> fragments;

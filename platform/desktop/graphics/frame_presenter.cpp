@@ -1,5 +1,8 @@
 #include "platform/desktop/graphics/frame_presenter.hpp"
 
+#include <algorithm>
+#include <utility>
+
 namespace Vusk {
 
 bool FramePresenter::Show(const DrawList& frame, Vec2 windowPixels, const Rect& area, Color margin) {
@@ -8,12 +11,34 @@ bool FramePresenter::Show(const DrawList& frame, Vec2 windowPixels, const Rect& 
     Forget();
   }
   const Damage changed = damage.Update(frame, target->Size());
+  const std::uint32_t unchanged = changed.unchangedIndices;
+  if (underlaid && *underlaid > unchanged) {
+    underlaid.reset();  // It holds a piece that has changed since.
+    // One that served only a few frames had better wait longer for the next to settle.
+    framesToSettle = servedFrames < FramesWorthDrawing ? std::min(2 * framesToSettle, MostFramesToSettle) : 1;
+  }
+  // The underlay is drawn again only once frames have begun to change at the same place twice running (or longer, as
+  // above), so that a change beneath it for one frame (a countdown's new second) or an animation that changes from
+  // another piece each frame does not have it drawn at every frame; one that is still of use, but holds less than it
+  // could, waits longer.
+  sameStart = unchanged == std::exchange(lastUnchanged, unchanged) ? sameStart + 1 : 0;
+  const bool redraw =
+      unchanged > 0 && (underlaid ? *underlaid < unchanged && sameStart >= FramesToGrow : sameStart >= framesToSettle);
   if (changed.whole) {
     renderer.Draw(frame, *target, changed);
     target->ShowWhole(windowPixels, area, margin);
   } else if (!changed.areas.empty()) {
     target->BeginPart();
-    renderer.Draw(frame, *target, changed);
+    if (redraw) {
+      renderer.DrawUnderlay(frame, *target, unchanged);
+      underlaid = unchanged;
+      servedFrames = 0;
+    }
+    if (underlaid) {
+      ++overUnderlay;
+      ++servedFrames;
+    }
+    renderer.Draw(frame, *target, changed, underlaid.value_or(0));
     target->ShowPart(changed.areas, windowPixels, area, margin);
   } else {
     return false;
@@ -23,6 +48,7 @@ bool FramePresenter::Show(const DrawList& frame, Vec2 windowPixels, const Rect& 
 
 void FramePresenter::Forget() {
   damage.Forget();
+  underlaid.reset();
 }
 
 }  // namespace Vusk

@@ -29,16 +29,39 @@ void CheckComplete(int width, int height) {
 
 RenderTarget::RenderTarget(const SampleResolver& resolver, int pixelWidth, int pixelHeight)
     : resolver(resolver), width(pixelWidth), height(pixelHeight) {
-  glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, samples.Id());
+  MakeSamples(samples);
+}
+
+void RenderTarget::MakeSamples(const Samples& into) const {
+  glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, into.colour.Id());
   glTexImage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, SampleCount(), GL_RGBA8, width, height, GL_TRUE);
-  glBindFramebuffer(GL_FRAMEBUFFER, sampled.Id());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, samples.Id(), 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, into.framebuffer.Id());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, into.colour.Id(), 0);
   CheckComplete(width, height);
 }
 
 void RenderTarget::Begin() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, sampled.Id());
+  glBindFramebuffer(GL_FRAMEBUFFER, samples.framebuffer.Id());
   glViewport(0, 0, width, height);
+}
+
+void RenderTarget::BeginUnderlay() const {
+  if (!underlay) {
+    MakeSamples(underlay.emplace());
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, underlay->framebuffer.Id());
+  glViewport(0, 0, width, height);
+}
+
+void RenderTarget::LayUnderlay(const PixelArea& area) const {
+  // Between two pictures of the same size and number of samples, with the same rectangle on both sides, the copy
+  // takes every sample as it is.
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, underlay->framebuffer.Id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, samples.framebuffer.Id());
+  glBlitFramebuffer(area.left, area.bottom, area.Right(), area.Top(), area.left, area.bottom, area.Right(), area.Top(),
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, samples.framebuffer.Id());
 }
 
 void RenderTarget::Resolve(std::span<const PixelArea> areas) const {
@@ -55,7 +78,7 @@ void RenderTarget::Resolve(std::span<const PixelArea> areas) const {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, picture->framebuffer.Id());
   for (const PixelArea& area : areas) {
-    resolver.Average(samples.Id(), width, height, 0, 0, area);
+    resolver.Average(samples.colour.Id(), width, height, 0, 0, area);
   }
 }
 
@@ -84,8 +107,8 @@ void RenderTarget::ShowWhole(Vec2 windowPixels, const Rect& area, Color margin) 
     glClearColor(margin.r, margin.g, margin.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  resolver.Average(samples.Id(), width, height, static_cast<GLint>(area.Left()), static_cast<GLint>(area.Bottom()),
-                   Everything());
+  resolver.Average(samples.colour.Id(), width, height, static_cast<GLint>(area.Left()),
+                   static_cast<GLint>(area.Bottom()), Everything());
   pictureCurrent = false;
 }
 
@@ -99,7 +122,15 @@ void RenderTarget::BeginPart() const {
 
 void RenderTarget::ShowPart(std::span<const PixelArea> changed, Vec2 windowPixels, const Rect& area,
                             Color margin) const {
-  Resolve(changed);
+  // The driver's own averaging, whose code it builds along with the copy's, gives the same pixels as the shader and
+  // costs less at each frame.
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, samples.framebuffer.Id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture->framebuffer.Id());
+  for (const PixelArea& part : changed) {
+    glBlitFramebuffer(part.left, part.bottom, part.Right(), part.Top(), part.left, part.bottom, part.Right(),
+                      part.Top(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   CopyPicture(windowPixels, area, margin);
 }
 

@@ -35,6 +35,13 @@ class RenderTarget {
   /// Shows the samples, of which only those within the areas have been drawn since `BeginPart`, as `ShowWhole` does.
   void ShowPart(std::span<const PixelArea> changed, Vec2 windowPixels, const Rect& area, Color margin) const;
 
+  /// Directs drawing into the underlay: a second set of samples of the same size, which holds what lies beneath the
+  /// changing part of a frame, so that a frame need not draw it again. Made when first needed.
+  void BeginUnderlay() const;
+  /// Copies the underlay's samples within the area into the target's, as they are, and directs drawing into the
+  /// target. Leaves the scissor test off.
+  void LayUnderlay(const PixelArea& area) const;
+
  private:
   struct Picture {
     GlTexture colour;
@@ -47,11 +54,19 @@ class RenderTarget {
   void CopyPicture(Vec2 windowPixels, const Rect& area, Color margin) const;
   [[nodiscard]] PixelArea Everything() const { return {0, 0, width, height}; }
 
+  struct Samples {
+    GlTexture colour;
+    GlFramebuffer framebuffer;
+  };
+
+  /// Makes the texture hold the samples of the whole picture, and the framebuffer draw into it.
+  void MakeSamples(const Samples& into) const;
+
   const SampleResolver& resolver;
   int width;
   int height;
-  GlTexture samples;
-  GlFramebuffer sampled;
+  Samples samples;
+  mutable std::optional<Samples> underlay;
   /// Made when first needed: the first frame, a whole one, is averaged straight into the window.
   mutable std::optional<Picture> picture;
   /// Whether the picture holds the samples as they were last shown.

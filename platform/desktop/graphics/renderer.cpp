@@ -42,7 +42,7 @@ PixelArea Intersection(const PixelArea& a, const PixelArea& b) {
 
 }  // namespace
 
-Renderer::Renderer(const ProgramCache& programs) : program(programs), resolver(programs) {
+Renderer::Renderer(const ProgramCache& programs) : program(programs), programCache(programs), resolver(programs) {
   glBindVertexArray(layout.Id());
   glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Id());
@@ -52,24 +52,35 @@ Renderer::Renderer(const ProgramCache& programs) : program(programs), resolver(p
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Renderer::Draw(const DrawList& frame, const RenderTarget& target, const Damage& damage) {
-  target.Begin();
+Vec2 Renderer::Prepare(const DrawList& frame, const RenderTarget& target) {
   glBindVertexArray(layout.Id());  // Resolving samples binds its own and turns blending off.
   glEnable(GL_BLEND);
   glClearColor(Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
-  const bool drawable = frame.screenSize.x > 0 && frame.screenSize.y > 0;
-  const Vec2 targetSize = target.Size();
-  const Vec2 scale = drawable ? Vec2(targetSize.x / frame.screenSize.x, targetSize.y / frame.screenSize.y) : Vec2();
-  if (drawable) {
-    Upload(GL_ARRAY_BUFFER, frame.vertices);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, frame.indices);
-    program.Use(frame.screenSize);
+  if (frame.screenSize.x <= 0 || frame.screenSize.y <= 0) {
+    return {};
   }
+  Upload(GL_ARRAY_BUFFER, frame.vertices);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, frame.indices);
+  inUse = nullptr;
+  UseProgram(program, frame.screenSize);
+  const Vec2 targetSize = target.Size();
+  return {targetSize.x / frame.screenSize.x, targetSize.y / frame.screenSize.y};
+}
+
+void Renderer::Draw(const DrawList& frame, const RenderTarget& target, const Damage& damage) {
+  Draw(frame, target, damage, 0);
+}
+
+void Renderer::Draw(const DrawList& frame, const RenderTarget& target, const Damage& damage, std::uint32_t underlaid) {
+  target.Begin();
+  const Vec2 scale = Prepare(frame, target);
+  const bool drawable = scale != Vec2();
+  const auto everything = static_cast<std::uint32_t>(frame.indices.size());
   if (damage.whole) {
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
     if (drawable) {
-      DrawBatches(frame, scale, nullptr, {});
+      DrawBatches(frame, scale, nullptr, {}, 0, everything);
     }
   } else {
     // What each batch can touch: one that lies beside an area is not drawn for it.
@@ -77,19 +88,34 @@ void Renderer::Draw(const DrawList& frame, const RenderTarget& target, const Dam
     reach.reserve(frame.batches.size());
     for (std::size_t at = 0; at < frame.batches.size(); ++at) {
       const bool known = at < damage.batchBounds.size();
-      reach.push_back(known ? CoveringPixels(damage.batchBounds[at], scale, targetSize) : PixelArea{});
+      reach.push_back(known ? CoveringPixels(damage.batchBounds[at], scale, target.Size()) : PixelArea{});
     }
     for (const PixelArea& area : damage.areas) {
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(area.left, area.bottom, area.width, area.height);
-      glClear(GL_COLOR_BUFFER_BIT);
+      if (underlaid > 0) {
+        target.LayUnderlay(area);
+      } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.left, area.bottom, area.width, area.height);
+        glClear(GL_COLOR_BUFFER_BIT);
+      }
       if (drawable) {
-        DrawBatches(frame, scale, &area, reach);
+        DrawBatches(frame, scale, &area, reach, underlaid, everything);
       }
     }
   }
   glDisable(GL_SCISSOR_TEST);
   textures.Prune();
+}
+
+void Renderer::DrawUnderlay(const DrawList& frame, const RenderTarget& target, std::uint32_t upTo) {
+  target.BeginUnderlay();
+  const Vec2 scale = Prepare(frame, target);
+  glDisable(GL_SCISSOR_TEST);
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (scale != Vec2()) {
+    DrawBatches(frame, scale, nullptr, {}, 0, upTo);
+  }
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::Draw(const DrawList& frame, const RenderTarget& target) {
@@ -102,7 +128,15 @@ std::string Renderer::RenderPng(const DrawList& frame, int width, int height) {
   return EncodePng(Texture("Capture", width, height, PixelFormat::Rgba, target.ReadPixels()));
 }
 
-void Renderer::DrawBatches(const DrawList& frame, Vec2 scale, const PixelArea* area, std::span<const PixelArea> reach) {
+void Renderer::UseProgram(const ShaderProgram& wanted, Vec2 screenSize) {
+  if (inUse != &wanted) {
+    wanted.Use(screenSize);
+    inUse = &wanted;
+  }
+}
+
+void Renderer::DrawBatches(const DrawList& frame, Vec2 scale, const PixelArea* area, std::span<const PixelArea> reach,
+                           std::uint32_t from, std::uint32_t upTo) {
   // A driver may let multisampled drawing spill half a pixel past the left and bottom edges of the scissor rectangle,
   // as the software one here does; a whole frame spills so at the edges of its batches' clips. So that the pixels of
   // an area come out as in a whole frame, each batch is drawn within its clip and the area with one pixel more to its
@@ -114,6 +148,13 @@ void Renderer::DrawBatches(const DrawList& frame, Vec2 scale, const PixelArea* a
   glEnable(GL_SCISSOR_TEST);
   for (std::size_t at = 0; at < frame.batches.size(); ++at) {
     const DrawBatch& batch = frame.batches[at];
+    // Drawing a batch's indices in two draws gives what one draw of them gives: each triangle is blended over those
+    // before it in the same order.
+    const std::uint32_t first = std::max(batch.firstIndex, from);
+    const std::uint32_t end = std::min(batch.firstIndex + batch.indexCount, upTo);
+    if (first >= end) {
+      continue;
+    }
     PixelArea clip = ClipArea(batch.clip, scale);
     if (area != nullptr) {
       clip = Intersection(clip, reachable);
@@ -121,10 +162,18 @@ void Renderer::DrawBatches(const DrawList& frame, Vec2 scale, const PixelArea* a
         continue;
       }
     }
-    textures.Bind(batch.texture ? batch.texture : blank);
+    if (area != nullptr && !batch.texture) {
+      if (!plain) {
+        plain.emplace(programCache, ShaderProgram::Kind::Plain);
+      }
+      UseProgram(*plain, frame.screenSize);
+    } else {
+      UseProgram(program, frame.screenSize);
+      textures.Bind(batch.texture ? batch.texture : blank);
+    }
     glScissor(clip.left, clip.bottom, clip.width, clip.height);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                   BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                   BufferOffset(first * sizeof(std::uint32_t)));
   }
 }
 

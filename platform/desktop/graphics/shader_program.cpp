@@ -33,6 +33,14 @@ void main() {
   colour = vec4(tint.rgb * tint.a, tint.a) * texture(picture, pixelUv);
 })";
 
+constexpr const char* PlainFragmentSource = R"(#version 330 core
+noperspective in vec4 pixelTint;
+out vec4 colour;
+void main() {
+  vec4 tint = clamp(pixelTint, 0.0, 1.0);
+  colour = vec4(tint.rgb * tint.a, tint.a);
+})";
+
 }  // namespace
 
 void LinkShaders(GLuint program, const char* vertexSource, const char* fragmentSource) {
@@ -55,8 +63,8 @@ void LinkShaders(GLuint program, const char* vertexSource, const char* fragmentS
   }
 }
 
-ShaderProgram::ShaderProgram(const ProgramCache& programs) {
-  programs.Link(id, VertexSource, FragmentSource);
+ShaderProgram::ShaderProgram(const ProgramCache& programs, Kind kind) {
+  programs.Link(id, VertexSource, kind == Kind::Textured ? FragmentSource : PlainFragmentSource);
   screenSizeUniform = glGetUniformLocation(id, "screenSize");
 }
 

@@ -13,9 +13,12 @@ void LinkShaders(GLuint program, const char* vertexSource, const char* fragmentS
 class ShaderProgram {
  public:
   enum Attribute : GLuint { Position, Uv, Tint };
+  /// What the fragments are: the tint times the picture sampled, or the tint alone, which costs a software driver
+  /// less at each pixel and gives what the first gives with a picture of full coverage.
+  enum class Kind { Textured, Plain };
 
   /// Throws std::runtime_error with the driver's message.
-  explicit ShaderProgram(const ProgramCache& programs);
+  explicit ShaderProgram(const ProgramCache& programs, Kind kind = Kind::Textured);
   ShaderProgram(const ShaderProgram&) = delete;
   ShaderProgram& operator=(const ShaderProgram&) = delete;
   ~ShaderProgram() { glDeleteProgram(id); }
