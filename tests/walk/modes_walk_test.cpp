@@ -4,6 +4,7 @@
 
 #include "account/account_client.hpp"
 #include "account/wire/leaderboard.hpp"
+#include "account/wire/room_requests.hpp"
 #include "app/play/victory_sheet.hpp"
 #include "app/shell/navigator.hpp"
 #include "base/record.hpp"
@@ -215,6 +216,42 @@ TEST_P(RoomWalk, TheLobbyBeforeAndAfterThePartnerComesAndTheRace) {
   anna.App().Modes().OpenRoomLobby();
   EXPECT_FALSE(anna.Shows("Пригласить по логину"));
   check.Look("room lobby of a race");
+  EXPECT_EQ(check.Report(), "");
+}
+
+TEST_P(RoomWalk, APartnersNameOfAnyLengthAndMarkupStaysInItsPlace) {
+  // Whatever the server sends of the other seat's name, the lobby and the race show it.
+  world.server = [real = world.server](const HttpRequest& request) {
+    HttpResponse response = real(request);
+    if (!response.Succeeded() || !TargetOf(request).starts_with("/api/rooms/")) {
+      return response;
+    }
+    const auto rename = [](RoomSnapshot& room) {
+      for (std::size_t seat = 0; seat < room.players.size(); ++seat) {
+        if (static_cast<int>(seat) != room.you) {
+          room.players[seat].name = LongName();
+        }
+      }
+    };
+    if (auto envelope = FromJson<RoomEnvelope>(response.body); envelope && envelope->room) {
+      rename(*envelope->room);
+      response.body = ToJson(*envelope);
+    } else if (auto room = FromJson<RoomSnapshot>(response.body); room && !room->code.empty()) {
+      rename(*room);
+      response.body = ToJson(*room);
+    }
+    return response;
+  };
+  anna.App().Rooms().Create(DuelType::Race, "Анна");
+  WaitForStatus(anna, RoomStatus::Waiting);
+  rival.Join(RoomOf(anna).code);
+  WaitForPlay(anna);
+  check.Look("race with a long name");
+  anna.App().Modes().OpenRoomLobby();
+  world.Run(1);
+  EXPECT_TRUE(anna.Shows("‹b›Бот‹/b›")) << "the long name is not on show";
+  check.Look("room lobby with a long name");
+  EXPECT_FALSE(anna.Shows("<b>"));
   EXPECT_EQ(check.Report(), "");
 }
 
