@@ -92,11 +92,17 @@ std::string RoomStatusText(const RoomSnapshot& room) {
   return room.mode == RoomMode::Coop ? CoopText(room) : DuelText(room);
 }
 
+std::string SeatName(std::string_view name) {
+  // The server keeps a name to 20 letters; a longer one is not cut inside its place.
+  constexpr std::size_t Longest = 24;
+  return ShortServerName(name, Longest);
+}
+
 std::string SeatSummary(const RoomSnapshot& room) {
   std::vector<std::string> lines;
   for (int seat = 0; seat < Count(room.players); ++seat) {
-    lines.push_back(fmt::format("{}{}   {}", NeutralServerText(room.players[seat].name),
-                                seat == room.you ? " · ты" : "", SeatState(room, seat)));
+    lines.push_back(fmt::format("{}{}   {}", SeatName(room.players[seat].name), seat == room.you ? " · ты" : "",
+                                SeatState(room, seat)));
   }
   if (room.players.size() <= 1) {
     lines.emplace_back("Ждём второго игрока…");

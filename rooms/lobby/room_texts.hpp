@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "account/wire/room_snapshot.hpp"
 
@@ -10,6 +11,8 @@ namespace Vusk::UI {
 /// The status line of a room that is not counting seconds down.
 std::string RoomStatusText(const Networking::RoomSnapshot& room);
 /// The seats of a classic duel or a co-op room, one a line.
+/// A seated player's name as the seat lines show it: neutral, and short enough that a line breaks only between words.
+std::string SeatName(std::string_view name);
 std::string SeatSummary(const Networking::RoomSnapshot& room);
 std::string StakeText(const Networking::RoomStake& stake);
 

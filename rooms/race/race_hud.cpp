@@ -8,6 +8,7 @@
 #include "base/text.hpp"
 #include "rooms/lobby/room_bridge.hpp"
 #include "rooms/lobby/room_panel.hpp"
+#include "rooms/lobby/room_texts.hpp"
 #include "rooms/race/practice_race.hpp"
 #include "rooms/race/race_style.hpp"
 #include "ui/text/server_text.hpp"
@@ -72,7 +73,7 @@ std::string RaceHud::RacePlayerSummary() const {
   }
   std::vector<std::string> lines;
   for (const Networking::RoomPlayer& seat : app.room->players) {
-    const std::string name = &seat == OwnRacePlayer() ? "Ты" : NeutralServerText(seat.name);
+    const std::string name = &seat == OwnRacePlayer() ? "Ты" : SeatName(seat.name);
     lines.push_back(SummaryOf(name, seat.completed, seat.totalMoves) + " · " + RaceTime(seat.elapsedMs));
   }
   return Join(lines, "\n");

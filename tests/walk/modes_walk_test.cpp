@@ -2,11 +2,16 @@
 // room lobby and a race, the cup from its lobby through a battle to its result, and the storm route and its board.
 #include <fmt/format.h>
 
+#include "account/account_client.hpp"
 #include "account/wire/leaderboard.hpp"
+#include "account/wire/room_requests.hpp"
 #include "app/play/victory_sheet.hpp"
+#include "app/shell/navigator.hpp"
 #include "base/record.hpp"
 #include "base/text.hpp"
 #include "platform/scene/scene.hpp"
+#include "rooms/race/practice_race.hpp"
+#include "rooms/weekly/weekly_expedition.hpp"
 #include "tests/cups/featured_test.hpp"
 #include "tests/rooms/rooms_test.hpp"
 #include "tests/walk/screen_check.hpp"
@@ -73,6 +78,65 @@ TEST_P(SoloWalk, AWonBoardAndItsFirstClearBanner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SoloWalk, Sizes, SizeName);
+
+/// The boards that lie more than two presses from home, and a signed-in player's won board, whose coins the server
+/// pays.
+class BoardsWalk : public Walked<OnlineGameTest> {
+ protected:
+  void SetUp() override {
+    world.frameSeconds = 1.0 / 30;
+    // Fifty levels open the expeditions.
+    server.ClearCampaign(server.Register("anna"), 50);
+    anna.Launch();
+    Walked::SetUp();
+  }
+
+  void SignIn() {
+    anna.SignIn("anna", ServerRig::Password);
+    anna.WaitFor("the account client to be free", [&] { return !anna.App().Account().Busy(); });
+    ASSERT_TRUE(anna.App().Account().IsSignedIn());
+  }
+
+  void LookAtTheBoards(const std::string& who) {
+    UI::VuskApp& app = anna.App();
+    app.Weekly().OpenWeekly();
+    anna.WaitForSheet("weekly");
+    anna.PressText("Продолжить соло");
+    anna.WaitFor("the week's board", [&] { return app.CanPlay() && !app.activeWeek.empty(); });
+    check.Look(who + ", weekly board");
+    app.Navigation().ShowHome();
+    app.Practice().StartPracticeRace();
+    anna.WaitFor("the race", [&] { return app.IsPracticeRace() && app.CanPlay(); });
+    check.Look(who + ", practice race");
+    app.Navigation().ShowHome();
+  }
+};
+
+TEST_P(BoardsWalk, TheWeekTheBotRaceAndAnExpeditionAsAGuestAndSignedIn) {
+  LookAtTheBoards("guest");
+  SignIn();
+  LookAtTheBoards("signed in");
+  UI::VuskApp& app = anna.App();
+  app.Navigation().LoadExpedition(app.catalog.Groups().at(0).levelIds.at(0));
+  anna.WaitFor("the expedition board", [&] { return app.CanPlay(); });
+  check.Look("signed in, expedition board");
+  EXPECT_EQ(check.Report(), "");
+}
+
+TEST_P(BoardsWalk, ASignedInPlayersWonBoardAndItsFirstClearBanner) {
+  SignIn();
+  anna.OpenLevel(51);
+  anna.SolveBoard();
+  anna.WaitForSheet("solo");
+  anna.WaitFor("the first-clear banner", [&] { return static_cast<bool>(anna.Find("FirstClearPrize")); });
+  anna.GetHost().GetScene().UpdateLayout();
+  EXPECT_FALSE(anna.Find("FirstClearPrize")->WorldBounds().Overlaps(anna.App().sheets.Panel()->WorldBounds()))
+      << "the banner covers the victory sheet";
+  check.Look("signed in, victory sheet");
+  EXPECT_EQ(check.Report(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, BoardsWalk, Sizes, SizeName);
 
 /// Signed in, with every name in the rankings as long as a server may send it.
 class NamesWalk : public Walked<OnlineGameTest> {
@@ -152,6 +216,42 @@ TEST_P(RoomWalk, TheLobbyBeforeAndAfterThePartnerComesAndTheRace) {
   anna.App().Modes().OpenRoomLobby();
   EXPECT_FALSE(anna.Shows("Пригласить по логину"));
   check.Look("room lobby of a race");
+  EXPECT_EQ(check.Report(), "");
+}
+
+TEST_P(RoomWalk, APartnersNameOfAnyLengthAndMarkupStaysInItsPlace) {
+  // Whatever the server sends of the other seat's name, the lobby and the race show it.
+  world.server = [real = world.server](const HttpRequest& request) {
+    HttpResponse response = real(request);
+    if (!response.Succeeded() || !TargetOf(request).starts_with("/api/rooms/")) {
+      return response;
+    }
+    const auto rename = [](RoomSnapshot& room) {
+      for (std::size_t seat = 0; seat < room.players.size(); ++seat) {
+        if (static_cast<int>(seat) != room.you) {
+          room.players[seat].name = LongName();
+        }
+      }
+    };
+    if (auto envelope = FromJson<RoomEnvelope>(response.body); envelope && envelope->room) {
+      rename(*envelope->room);
+      response.body = ToJson(*envelope);
+    } else if (auto room = FromJson<RoomSnapshot>(response.body); room && !room->code.empty()) {
+      rename(*room);
+      response.body = ToJson(*room);
+    }
+    return response;
+  };
+  anna.App().Rooms().Create(DuelType::Race, "Анна");
+  WaitForStatus(anna, RoomStatus::Waiting);
+  rival.Join(RoomOf(anna).code);
+  WaitForPlay(anna);
+  check.Look("race with a long name");
+  anna.App().Modes().OpenRoomLobby();
+  world.Run(1);
+  EXPECT_TRUE(anna.Shows("‹b›Бот‹/b›")) << "the long name is not on show";
+  check.Look("room lobby with a long name");
+  EXPECT_FALSE(anna.Shows("<b>"));
   EXPECT_EQ(check.Report(), "");
 }
 

@@ -68,11 +68,16 @@ class Walk : public OnlineGameTest, public testing::WithParamInterface<WalkCase>
     }
   }
 
+  struct Pressed {
+    ButtonKey key;
+    Ref<Node> node;
+  };
+
   /// The buttons that a player can press now, the ones that a scroll brings into view included.
-  [[nodiscard]] std::vector<ButtonKey> Pressable() const {
+  [[nodiscard]] std::vector<Pressed> PressableNow() const {
     Scene& scene = anna.GetHost().GetScene();
     scene.UpdateLayout();
-    std::vector<ButtonKey> keys;
+    std::vector<Pressed> found;
     for (const Ref<Button>& button : scene.Root()->All<Button>()) {
       const Ref<Node> node = button;
       if (!button->IsEnabled() || !button->AcceptsInput() || node->WorldBounds().IsEmpty()) {
@@ -86,19 +91,26 @@ class Walk : public OnlineGameTest, public testing::WithParamInterface<WalkCase>
            scene.HitTest(scroll->GetNode().WorldBounds().Centre())->IsWithin(scroll->GetNode()))) {
         ButtonKey key{PathOf(node), TitleOf(node)};
         key.ordinal = static_cast<int>(std::ranges::count_if(
-            keys, [&](const ButtonKey& other) { return other.path == key.path && other.title == key.title; }));
-        keys.push_back(std::move(key));
+            found, [&](const Pressed& other) { return other.key.path == key.path && other.key.title == key.title; }));
+        found.push_back({std::move(key), node});
       }
+    }
+    return found;
+  }
+
+  [[nodiscard]] std::vector<ButtonKey> Pressable() const {
+    std::vector<ButtonKey> keys;
+    for (Pressed& each : PressableNow()) {
+      keys.push_back(std::move(each.key));
     }
     return keys;
   }
 
+  /// The button of the key among those that can be pressed now, counted as `Pressable` counts them.
   [[nodiscard]] Ref<Node> Locate(const ButtonKey& key) const {
-    int seen = 0;
-    for (const Ref<Button>& button : anna.GetHost().GetScene().Root()->All<Button>()) {
-      const Ref<Node> node = button;
-      if (PathOf(node) == key.path && TitleOf(node) == key.title && seen++ == key.ordinal) {
-        return node;
+    for (const Pressed& each : PressableNow()) {
+      if (each.key == key) {
+        return each.node;
       }
     }
     return {};
@@ -111,6 +123,9 @@ class Walk : public OnlineGameTest, public testing::WithParamInterface<WalkCase>
       world.Run(0.3);
       const Ref<Node> node = Locate(key);
       if (!node) {
+        if (std::getenv("VUSK_WALK_TRACE") != nullptr) {
+          fmt::print(stderr, "could not find {} again on the way to {}\n", key.Name(), screen);
+        }
         return false;
       }
       try {
