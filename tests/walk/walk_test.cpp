@@ -35,9 +35,13 @@ struct ButtonKey {
   std::string path;
   std::string title;
   int ordinal = 0;
+  /// Its order among the buttons of its path, whatever their titles.
+  int place = 0;
 
   [[nodiscard]] std::string Name() const { return title.empty() ? path : fmt::format("«{}»", title); }
-  bool operator==(const ButtonKey&) const = default;
+  bool operator==(const ButtonKey& other) const {
+    return path == other.path && title == other.title && ordinal == other.ordinal;
+  }
 };
 
 class Walk : public OnlineGameTest, public testing::WithParamInterface<WalkCase> {
@@ -92,6 +96,8 @@ class Walk : public OnlineGameTest, public testing::WithParamInterface<WalkCase>
         ButtonKey key{PathOf(node), TitleOf(node)};
         key.ordinal = static_cast<int>(std::ranges::count_if(
             found, [&](const Pressed& other) { return other.key.path == key.path && other.key.title == key.title; }));
+        key.place = static_cast<int>(
+            std::ranges::count_if(found, [&](const Pressed& other) { return other.key.path == key.path; }));
         found.push_back({std::move(key), node});
       }
     }
@@ -106,10 +112,17 @@ class Walk : public OnlineGameTest, public testing::WithParamInterface<WalkCase>
     return keys;
   }
 
-  /// The button of the key among those that can be pressed now, counted as `Pressable` counts them.
+  /// The button of the key among those that can be pressed now, counted as `Pressable` counts them. A title that is
+  /// a count (a balance, a medal's progress) may have changed since, so the place alone finds the button then.
   [[nodiscard]] Ref<Node> Locate(const ButtonKey& key) const {
-    for (const Pressed& each : PressableNow()) {
+    const std::vector<Pressed> now = PressableNow();
+    for (const Pressed& each : now) {
       if (each.key == key) {
+        return each.node;
+      }
+    }
+    for (const Pressed& each : now) {
+      if (each.key.path == key.path && each.key.place == key.place) {
         return each.node;
       }
     }
@@ -160,7 +173,9 @@ TEST_P(Walk, EveryScreenOneOrTwoPressesFromHome) {
     }
     Look(screen);
     const std::vector<ButtonKey> next = Pressable();
-    for (const ButtonKey& second : next) {
+    // Last first: a sheet's tabs stand above what they show and the sheet remembers the tab pressed, so what the
+    // first tab shows is pressed before any tab is.
+    for (const ButtonKey& second : std::views::reverse(next)) {
       if (std::ranges::find(fromHome, second) != fromHome.end()) {
         continue;
       }
