@@ -5,12 +5,12 @@
 // for the cup; the frames are paced in real time and presented by the game's own window.
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "app/play/solo_hints.hpp"
+#include "bench/processor_time.hpp"
 #include "cups/cup/cup_screen.hpp"
 #include "cups/cup/cup_state.hpp"
 #include "platform/desktop/window/phone_window.hpp"
@@ -27,12 +27,6 @@ using namespace Networking;
 
 constexpr int FramesPerSecond = 60;
 constexpr double SettlingSeconds = 1;
-
-double ProcessorSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 class Bench {
  public:

@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include "bench/processor_time.hpp"
 #include "platform/desktop/graphics/gl_context_setup.hpp"
 
 namespace {
@@ -21,12 +21,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int FramesPerSecond = 60;
 constexpr double SettlingSeconds = 1;
-
-double ProcessorSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 /// As the game waits for its next frame: events are taken as they come until then.
 bool WaitUntil(Clock::time_point deadline) {

@@ -51,6 +51,19 @@ class Walked : public Fixture, public testing::WithParamInterface<PhoneSize> {
     this->world.Frames(2);
   }
 
+  /// Solves the open board and looks at its victory sheet once the first-clear banner stands clear of it.
+  void LookAtTheWinAndItsBanner(const std::string& screen) {
+    this->anna.SolveBoard();
+    this->anna.WaitForSheet("solo");
+    this->anna.WaitFor("the first-clear banner", [&] { return static_cast<bool>(this->anna.Find("FirstClearPrize")); });
+    this->anna.GetHost().GetScene().UpdateLayout();
+    EXPECT_FALSE(
+        this->anna.Find("FirstClearPrize")->WorldBounds().Overlaps(this->anna.App().sheets.Panel()->WorldBounds()))
+        << "the banner covers the victory sheet";
+    check.Look(screen);
+    EXPECT_EQ(check.Report(), "");
+  }
+
   ScreenCheck check{this->anna};
 };
 
@@ -66,15 +79,7 @@ class SoloWalk : public Walked<OnlineGameTest> {
 
 TEST_P(SoloWalk, AWonBoardAndItsFirstClearBanner) {
   anna.OpenLevel(3);
-  anna.SolveBoard();
-  anna.WaitForSheet("solo");
-  anna.WaitFor("the first-clear banner", [&] { return static_cast<bool>(anna.Find("FirstClearPrize")); });
-  const Ref<Node> banner = anna.Find("FirstClearPrize");
-  anna.GetHost().GetScene().UpdateLayout();
-  const Rect card = anna.App().sheets.Panel()->WorldBounds();
-  EXPECT_FALSE(banner->WorldBounds().Overlaps(card)) << "the banner covers the victory sheet";
-  check.Look("victory sheet");
-  EXPECT_EQ(check.Report(), "");
+  LookAtTheWinAndItsBanner("victory sheet");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SoloWalk, Sizes, SizeName);
@@ -126,14 +131,7 @@ TEST_P(BoardsWalk, TheWeekTheBotRaceAndAnExpeditionAsAGuestAndSignedIn) {
 TEST_P(BoardsWalk, ASignedInPlayersWonBoardAndItsFirstClearBanner) {
   SignIn();
   anna.OpenLevel(51);
-  anna.SolveBoard();
-  anna.WaitForSheet("solo");
-  anna.WaitFor("the first-clear banner", [&] { return static_cast<bool>(anna.Find("FirstClearPrize")); });
-  anna.GetHost().GetScene().UpdateLayout();
-  EXPECT_FALSE(anna.Find("FirstClearPrize")->WorldBounds().Overlaps(anna.App().sheets.Panel()->WorldBounds()))
-      << "the banner covers the victory sheet";
-  check.Look("signed in, victory sheet");
-  EXPECT_EQ(check.Report(), "");
+  LookAtTheWinAndItsBanner("signed in, victory sheet");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, BoardsWalk, Sizes, SizeName);
