@@ -304,6 +304,24 @@ TEST_P(CupWalk, NamesOfAnyLengthAndMarkupStayInTheirPlaces) {
   anna.Press("CupPlayer " + Cup()->bracket.front().id + ":1");
   anna.WaitFor("the player's card", [&] { return !anna.SheetKind().empty(); });
   check.Look("card of a long name");
+  anna.App().sheets.CloseOverlay();
+
+  // The cup ends with a long name as champion.
+  EditReplies<CupEnvelope>("/api/cups/", [&](CupEnvelope& envelope) {
+    if (!envelope.cup) {
+      return;
+    }
+    for (CupParticipant& participant : envelope.cup->participants) {
+      if (participant.accountId != player.id) {
+        participant.name = name;
+        envelope.cup->championId = participant.id;
+      }
+    }
+    envelope.cup->status = CupStatus::Finished;
+  });
+  SkipTo(App().ServerNow() + 5000);
+  WaitForNode("CupChampion");
+  check.Look("cup result, a long name its champion");
 
   EXPECT_FALSE(anna.Shows("<b>"));
   EXPECT_EQ(check.Report(), "");

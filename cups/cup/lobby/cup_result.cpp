@@ -8,6 +8,12 @@
 #include "cups/sync/featured_paths.hpp"
 
 namespace Vusk::UI {
+namespace {
+
+/// As long as the server lets a name be, so that the champion's line keeps to the width of the screen.
+constexpr std::size_t ChampionNameLength = 20;
+
+}  // namespace
 
 void CupResult::BuildCupResult(const Ref<Node>& parent) {
   PictureRow(ui, ui.Row(parent, "CupResultAward", 62, 0), "CupTrophyAward", "CupTrophy-v022", 56);
@@ -32,7 +38,7 @@ std::string CupResult::Headline() const {
     return "Кубок отменён";
   }
   return cup.IsSelf(cup->championId) ? "Победа! Ты чемпион Кубка маяков"
-                                     : "Чемпион: " + cup.CupPlayerName(cup->championId);
+                                     : "Чемпион: " + cup.ShortPlayerName(cup->championId, ChampionNameLength);
 }
 
 void CupResult::BuildPayout(const Ref<Node>& parent) const {
