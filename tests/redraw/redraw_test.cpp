@@ -119,25 +119,43 @@ class Redraw : public OnlineGameTest {
   std::optional<TwoWays> ways;
 };
 
-/// Coloured rectangles, one piece each, in order, each within its own clip; those that follow one with the same clip
-/// are in its batch.
-DrawList Rectangles(const std::vector<std::tuple<Rect, Color, Rect>>& rectangles) {
+/// A rectangle of one piece, in its clip, with a texture or none.
+struct Layer {
+  Rect rect;
+  Color color;
+  Rect clip{0, 0, 64, 64};
+  TexturePtr texture;
+};
+
+/// Rectangles in order, one piece each; those that follow one with the same clip and texture are in its batch.
+DrawList Rectangles(const std::vector<Layer>& layers) {
   DrawList list{.screenSize = {64, 64}};
-  for (const auto& [rect, color, clip] : rectangles) {
+  for (const auto& [rect, color, clip, texture] : layers) {
     const auto first = static_cast<std::uint32_t>(list.vertices.size());
     for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
       list.vertices.push_back({rect.Min() + rect.Size() * corner, corner, color});
     }
     const auto index = static_cast<std::uint32_t>(list.indices.size());
-    if (!list.batches.empty() && list.batches.back().clip == clip) {
+    if (!list.batches.empty() && list.batches.back().clip == clip && list.batches.back().texture == texture) {
       list.batches.back().indexCount += 6;
     } else {
-      list.batches.push_back({nullptr, clip, index, 6});
+      list.batches.push_back({texture, clip, index, 6});
     }
     list.pieces.push_back({index, 6});
     list.indices.insert(list.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   }
   return list;
+}
+
+/// A picture of four by four pixels in two colours, as a checkerboard, which shows its texels when stretched.
+std::shared_ptr<Texture> Checkers() {
+  std::vector<std::uint8_t> pixels;
+  for (int at = 0; at < 16; ++at) {
+    const bool dark = (at % 4 + at / 4) % 2 == 0;
+    pixels.insert(pixels.end(),
+                  {dark ? std::uint8_t{30} : std::uint8_t{220}, 140, dark ? std::uint8_t{200} : std::uint8_t{40}, 200});
+  }
+  return std::make_shared<Texture>("Checkers", 4, 4, PixelFormat::Rgba, std::move(pixels));
 }
 
 TEST_F(Redraw, AClipThatBeginsRightBesideAChangeIsDrawnAsInAWholeFrame) {
@@ -183,6 +201,109 @@ TEST_F(Redraw, WhatLiesBeneathAChangeIsDrawnOnceAndDrawnAgainWhenItChanges) {
   // drawn at the eleventh.
   EXPECT_EQ(ways->partial, 11);
   EXPECT_EQ(ways->OverUnderlay(), 5 + 2);
+}
+
+TEST_F(Redraw, EveryChangeBeneathTheKeptUnderlayIsSeen) {
+  // Seven layers: a picture, a clipped one, two that overlap, one with a white picture of its own, then the one that
+  // breathes and one above it. From the tenth frame on, something beneath the breathing one changes, or the window
+  // loses its picture, or a capture is taken; the underlay must be given up or kept as the frames need.
+  enum class Beneath {
+    Nothing,
+    TextureEdited,
+    ClipNarrowed,
+    Removed,
+    Inserted,
+    Swapped,
+    ColourForOneFrame,
+    WhitePictureDropped,
+    ChangeMovesDown,
+    ChangeMovesUp,
+    Exposed,
+    Captured,
+    ScreenNarrowed,
+  };
+  const struct {
+    const char* what;
+    Beneath beneath;
+    bool texturedChange;
+  } cases[] = {
+      {"nothing", Beneath::Nothing, false},
+      {"nothing, with a picture breathing in the batch of one beneath", Beneath::Nothing, true},
+      {"the picture beneath edited", Beneath::TextureEdited, false},
+      {"the picture beneath and breathing edited", Beneath::TextureEdited, true},
+      {"a clip beneath narrowed", Beneath::ClipNarrowed, false},
+      {"a layer beneath removed", Beneath::Removed, false},
+      {"a layer beneath inserted", Beneath::Inserted, true},
+      {"two layers beneath swapped", Beneath::Swapped, false},
+      {"a colour beneath for one frame", Beneath::ColourForOneFrame, true},
+      {"the white picture beneath dropped for none", Beneath::WhitePictureDropped, false},
+      {"the change moving to the layer above", Beneath::ChangeMovesDown, false},
+      {"the change moving to a layer beneath", Beneath::ChangeMovesUp, true},
+      {"the window exposed", Beneath::Exposed, false},
+      {"a capture between frames", Beneath::Captured, true},
+      {"a narrower screen", Beneath::ScreenNarrowed, false},
+  };
+  constexpr int Change = 9;
+  constexpr int Frames = 48;
+  const TexturePtr white =
+      std::make_shared<Texture>("White", 1, 1, PixelFormat::Rgba, std::vector<std::uint8_t>{255, 255, 255, 255});
+  for (const auto& [what, beneath, texturedChange] : cases) {
+    SCOPED_TRACE(what);
+    const std::shared_ptr<Texture> checkers = Checkers();
+    ways.emplace(Vec2(64, 64));
+    for (int frame = 0; frame < Frames; ++frame) {
+      const bool changed = frame >= Change;
+      const auto breathing = [frame](int from) { return from <= frame ? static_cast<float>(frame % 4) * 2.5F : 0.0F; };
+      const float breath = breathing(beneath == Beneath::ChangeMovesDown && changed ? Frames : 0);
+      const TexturePtr changingTexture = texturedChange ? TexturePtr(checkers) : nullptr;
+      std::vector<Layer> layers{
+          {{0, 0, 64, 64}, Color::Black},
+          {{4, 4, 40, 40},
+           beneath == Beneath::ColourForOneFrame && frame == Change ? Color{0.9F, 0.9F, 0.9F} : Color::White,
+           {0, 0, 64, 64},
+           checkers},
+          {{8, 30, 50, 20},
+           Color{0.6F, 0.6F, 0.6F, 0.8F},
+           {0, 0, beneath == Beneath::ClipNarrowed && changed ? 37.5F : 50.0F, 64}},
+          {{30, 8, 20 + (beneath == Beneath::ChangeMovesUp && changed ? breathing(0) : 0), 40}, Color{0, 1, 0, 0.6F}},
+          {{6, 20, 30, 6},
+           Color{1, 0.5F, 0, 0.7F},
+           {0, 0, 64, 64},
+           beneath == Beneath::WhitePictureDropped && changed ? nullptr
+           : texturedChange                                   ? changingTexture
+                                                              : white},
+          {{20, 20, 8 + breath, 8 + breath}, Color{1, 0, 0, 0.7F}, {0, 0, 64, 64}, changingTexture},
+          {{5, 27, 50 + breathing(0) - breath, 6}, Color{0, 0, 1, 0.5F}},
+      };
+      if (beneath == Beneath::Removed && changed) {
+        layers.erase(layers.begin() + 3);
+      } else if (beneath == Beneath::Inserted && changed) {
+        layers.insert(layers.begin() + 2, Layer{{12, 12, 20, 20}, Color{1, 1, 0, 0.5F}});
+      } else if (beneath == Beneath::Swapped && changed) {
+        std::swap(layers[2], layers[3]);
+      }
+      if (frame == Change) {
+        EXPECT_GT(ways->OverUnderlay(), 0) << "the underlay should be in use before the change";
+        if (beneath == Beneath::TextureEdited) {
+          for (std::uint8_t& byte : checkers->Edit()) {
+            byte = static_cast<std::uint8_t>(255 - byte);
+          }
+        } else if (beneath == Beneath::Exposed) {
+          ways->Expose();
+        }
+      }
+      DrawList list = Rectangles(layers);
+      if (beneath == Beneath::ScreenNarrowed && changed) {
+        list.screenSize = {48, 64};
+      }
+      ways->Compare(list);
+      if (beneath == Beneath::Captured && frame == Change) {
+        ways->Capture();
+      }
+    }
+    EXPECT_EQ(ways->differing, 0);
+    EXPECT_GT(ways->partial, Frames / 2);
+  }
 }
 
 TEST_F(Redraw, TheBreathingHomeScreenInAWindowThatIsResizedAndCovered) {

@@ -122,15 +122,9 @@ void RenderTarget::BeginPart() const {
 
 void RenderTarget::ShowPart(std::span<const PixelArea> changed, Vec2 windowPixels, const Rect& area,
                             Color margin) const {
-  // The driver's own averaging, whose code it builds along with the copy's, gives the same pixels as the shader and
-  // costs less at each frame.
-  glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, samples.framebuffer.Id());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture->framebuffer.Id());
-  for (const PixelArea& part : changed) {
-    glBlitFramebuffer(part.left, part.bottom, part.Right(), part.Top(), part.left, part.bottom, part.Right(),
-                      part.Top(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  }
+  // Averaged by the game's shader, as a whole frame and a capture are: how the driver's own copy turns samples into a
+  // pixel is its own choice, and a graphics card may round otherwise than the shader does.
+  Resolve(changed);
   CopyPicture(windowPixels, area, margin);
 }
 
