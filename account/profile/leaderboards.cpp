@@ -3,9 +3,19 @@
 #include <utility>
 
 #include "account/cloud.hpp"
+#include "base/json.hpp"
 #include "base/lists.hpp"
 
 namespace Vusk::Networking {
+namespace {
+
+/// Every field of a board has a default, so only its list of entries tells a board from any other object.
+bool HoldsEntries(const Response& response) {
+  const std::optional<JsonDocument> document = JsonDocument::Parse(response.json);
+  return document && document->Root()["entries"].IsArray();
+}
+
+}  // namespace
 
 void Leaderboards::LoadLeaderboard(const std::string& kind) {
   cloud.Start(FetchLeaderboard(IsOneOf(kind, {"stars", "cup", "race", "duel"}) ? kind : "elo"));
@@ -23,7 +33,7 @@ Routine Leaderboards::FetchLeaderboard(std::string kind) {
     co_return;
   }
   auto board = Parse<LeaderboardEnvelope>(*response);
-  if (!board) {
+  if (!board || !HoldsEntries(*response)) {
     cloud.SetStatus(response->Explain("Не удалось прочитать рейтинг."));
     co_return;
   }

@@ -87,6 +87,21 @@ TEST_F(Results, LeaderboardsNeedNoAccount) {
   EXPECT_FALSE(Client().Leaderboard()->you);
 }
 
+TEST_F(Results, AReplyThatHoldsNoBoardKeepsTheLastOne) {
+  Solve(1);
+  Settle();
+  Client().LoadLeaderboard("stars");
+  Settle();
+  ASSERT_TRUE(Client().Leaderboard());
+  for (const char* body : {R"({})", R"({"kind":"stars","totalPlayers":3})", R"({"entries":{}})"}) {
+    phone.network.FailNext("kind=duel", Fault::Answer(200, body));
+    Client().LoadLeaderboard("duel");
+    Settle();
+    EXPECT_EQ(Client().Status(), "Не удалось прочитать рейтинг.") << body;
+    EXPECT_EQ(Client().Leaderboard()->kind, "stars") << body;
+  }
+}
+
 TEST_F(Results, A401OnTheLeaderboardEndsTheSessionButTheServerAnswersAStaleTokenAsAGuest) {
   Solve(1);
   Settle();
