@@ -11,19 +11,16 @@
 
 #include "app/play/solo_hints.hpp"
 #include "bench/processor_time.hpp"
-#include "cups/cup/cup_screen.hpp"
-#include "cups/cup/cup_state.hpp"
 #include "platform/desktop/window/phone_window.hpp"
 #include "platform/desktop/window/window_events.hpp"
+#include "tests/game_rig/cup_fight.hpp"
 #include "tests/game_rig/game_phone.hpp"
-#include "tests/server_rig/cup_hall.hpp"
 #include "tests/server_rig/world_server.hpp"
 
 namespace Vusk::Testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using namespace Networking;
 
 constexpr int FramesPerSecond = 60;
 constexpr double SettlingSeconds = 1;
@@ -83,30 +80,9 @@ class Bench {
 
 /// Each round is replayed for three seconds; between them, the clock is moved on to the next round's end.
 double CupReplay(Bench& bench, double seconds) {
-  CupHall hall{bench.server};
-  const TestPlayer player = hall.Enter("anna", 600);
-  const TestPlayer rival = hall.EnterRivals(15).back();
-  GamePhone& phone = bench.phone;
-  World& world = bench.world;
-  const auto skipTo = [&](std::int64_t time) {
-    world.clock.Advance(static_cast<double>(time - world.clock.UtcMillis()) / 1000);
-  };
-  const auto revealing = [&] { return UI::InResolution(*phone.App().Cup().State().MyCupMatch()); };
-  phone.SignIn(player.username, ServerRig::Password);
-  phone.App().Cup().OpenLighthouseCup();
-  skipTo(hall.View(player).registrationEndsAt);
-  skipTo(hall.View(player).stageStartsAt);
-  phone.WaitForText("Подготовь приказ");
-  return bench.Measure(seconds, revealing, [&] {
-    // Both gather energy in one round, and in the next a strike breaks through a shield: between them, every effect.
-    const CupMatch match = hall.Match(player);
-    if (match.round % 2 == 0) {
-      hall.Order(player, CupOrderType::Strike, 2);
-      hall.Order(rival, CupOrderType::Shield);
-    }
-    skipTo(match.roundEndsAt - 200);
-    phone.WaitFor("the reveal", revealing);
-  });
+  CupFight cup(bench.server, bench.world, bench.phone);
+  cup.Begin();
+  return bench.Measure(seconds, [&] { return cup.Revealing(); }, [&] { cup.PlayToNextReveal(); });
 }
 
 int Run(const std::string& screen, double seconds) {

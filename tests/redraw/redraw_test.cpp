@@ -6,14 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "app/play/solo_hints.hpp"
-#include "cups/cup/cup_screen.hpp"
-#include "cups/cup/cup_state.hpp"
 #include "platform/desktop/graphics/frame_presenter.hpp"
 #include "platform/desktop/graphics/gl_window.hpp"
 #include "platform/desktop/graphics/png.hpp"
 #include "platform/desktop/window/phone_fit.hpp"
+#include "tests/game_rig/cup_fight.hpp"
 #include "tests/game_rig/online_game_test.hpp"
-#include "tests/server_rig/cup_hall.hpp"
 
 namespace Vusk::Testing {
 namespace {
@@ -363,31 +361,13 @@ TEST_F(Redraw, TheVictoryFireworks) {
 }
 
 TEST_F(Redraw, ACupRoundReplayed) {
-  using namespace Networking;
-  CupHall hall{server};
-  const TestPlayer player = hall.Enter("anna", 600);
-  const TestPlayer rival = hall.EnterRivals(15).back();
-  const auto skipTo = [&](std::int64_t time) {
-    world.clock.Advance(static_cast<double>(time - world.clock.UtcMillis()) / 1000);
-  };
-  const auto revealing = [&] { return UI::InResolution(*anna.App().Cup().State().MyCupMatch()); };
+  CupFight cup(server, world, anna);
   anna.Launch();
-  anna.SignIn(player.username, ServerRig::Password);
-  anna.App().Cup().OpenLighthouseCup();
-  skipTo(hall.View(player).registrationEndsAt);
-  skipTo(hall.View(player).stageStartsAt);
-  anna.WaitForText("Подготовь приказ");
+  cup.Begin();
   Watch(anna, {360, 800});
-  // Both gather energy in the first round, and in the second a strike breaks through a shield: every effect.
   for (int round = 0; round < 2; ++round) {
-    const CupMatch match = hall.Match(player);
-    if (match.round % 2 == 0) {
-      hall.Order(player, CupOrderType::Strike, 2);
-      hall.Order(rival, CupOrderType::Shield);
-    }
-    skipTo(match.roundEndsAt - 200);
-    anna.WaitFor("the reveal", revealing);
-    anna.WaitFor("the end of the reveal", [&] { return !revealing(); });
+    cup.PlayToNextReveal();
+    anna.WaitFor("the end of the reveal", [&] { return !cup.Revealing(); });
   }
   EXPECT_GT(ways->partial, 0);
 }
