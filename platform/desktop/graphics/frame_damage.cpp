@@ -107,6 +107,19 @@ bool MatchInOrder(std::span<const std::uint64_t> before, std::span<const std::ui
   return true;
 }
 
+/// Whether the runs follow each other without a gap or an overlap from the first index to the last.
+template <class Run>
+bool TilesIndices(const std::vector<Run>& runs, std::size_t indices) {
+  std::size_t next = 0;
+  for (const Run& run : runs) {
+    if (run.firstIndex != next) {
+      return false;
+    }
+    next += run.indexCount;
+  }
+  return next == indices;
+}
+
 }  // namespace
 
 PixelArea CoveringPixels(const Rect& screenRect, Vec2 scale, Vec2 targetPixels) {
@@ -162,24 +175,7 @@ std::vector<PixelArea> MergeAreas(std::vector<PixelArea> areas, std::size_t most
 bool FrameDamage::Split(const DrawList& frame, std::vector<Fragment>& out, std::vector<Rect>& batchBounds) const {
   out.clear();
   batchBounds.assign(frame.batches.size(), Rect{});
-  std::uint32_t next = 0;
-  for (const DrawPiece& piece : frame.pieces) {
-    if (piece.firstIndex != next) {
-      return false;
-    }
-    next += piece.indexCount;
-  }
-  if (next != frame.indices.size()) {
-    return false;
-  }
-  next = 0;
-  for (const DrawBatch& batch : frame.batches) {
-    if (batch.firstIndex != next) {
-      return false;
-    }
-    next += batch.indexCount;
-  }
-  if (next != frame.indices.size()) {
+  if (!TilesIndices(frame.pieces, frame.indices.size()) || !TilesIndices(frame.batches, frame.indices.size())) {
     return false;
   }
   std::size_t batchAt = 0;
