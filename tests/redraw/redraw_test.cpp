@@ -18,10 +18,28 @@ namespace {
 
 constexpr Color Margin{0.2F, 0.3F, 0.4F};
 
-/// An off-screen window of its own size, where the frames are shown, read back and compared.
+/// How the window system is given a frame that was drawn in part.
+enum class Presenting {
+  /// Only the changed areas are copied to the screen, and the back buffer keeps what was drawn into it.
+  InPart,
+  /// Every frame is swapped whole, after which the back buffer holds nothing of use.
+  Swapped,
+};
+
+/// An off-screen window of its own size, where the frames are shown, read back and compared. The frames drawn in part
+/// go to a back buffer and a screen of their own, which behave as a window's do.
 class TwoWays {
  public:
-  explicit TwoWays(Vec2 windowPixels) : pixels(windowPixels) {}
+  explicit TwoWays(Vec2 windowPixels, Presenting presenting = Presenting::InPart)
+      : pixels(windowPixels), presenting(presenting) {
+    for (const Buffer* buffer : {&back, &screen}) {
+      glBindRenderbuffer(GL_RENDERBUFFER, buffer->colour.Id());
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, static_cast<GLsizei>(pixels.x), static_cast<GLsizei>(pixels.y));
+      glBindFramebuffer(GL_FRAMEBUFFER, buffer->framebuffer.Id());
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffer->colour.Id());
+      Fill(*buffer);
+    }
+  }
 
   /// Shows the frame through the presenter that keeps its picture, and through one that is told before each frame
   /// that the window has lost what it showed, so that it draws the frame whole.
@@ -29,23 +47,24 @@ class TwoWays {
     const Rect area = FitInside(pixels, frame.screenSize);
     last = frame;
     ++frames;
-    const bool shown = kept.Show(frame, pixels, area, Margin);
+    const Presented shown = kept.Show(frame, pixels, area, Margin);
+    if (shown.drawn) {
+      ++drawn;
+      Present(shown);
+    }
     const Damage damage = probe.Update(frame, frame.screenSize);
     if (damage.areas.empty()) {
       ++still;
     } else if (!damage.whole) {
       ++partial;
     }
-    // Left alone, the window holds the last frame, which was compared: this one drawn whole must look the same.
-    const std::vector<std::uint8_t> inWindow = Read();
-    if (shown) {
-      ++drawn;
-    }
+    // Left alone, the screen holds the last frame, which was compared: this one drawn whole must look the same.
+    const std::vector<std::uint8_t> onScreen = Read(screen.framebuffer.Id());
     whole.Forget();
     whole.Show(frame, pixels, area, Margin);
-    if (Read() != inWindow && differing++ == 0) {
+    if (Read(0) != onScreen && differing++ == 0) {
       ADD_FAILURE() << "frame " << frames << " differs from the same frame drawn whole"
-                    << (shown ? "" : ", though it was taken to look as the last one did");
+                    << (shown.drawn ? "" : ", though it was taken to look as the last one did");
     }
   }
 
@@ -58,7 +77,8 @@ class TwoWays {
   void Capture() {
     const TexturePtr picture =
         DecodePng("Capture", renderer.RenderPng(last, static_cast<int>(pixels.x), static_cast<int>(pixels.y)));
-    EXPECT_TRUE(std::ranges::equal(picture->Pixels(), Read())) << "a capture of frame " << frames;
+    EXPECT_TRUE(std::ranges::equal(picture->Pixels(), Read(screen.framebuffer.Id())))
+        << "a capture of frame " << frames;
   }
 
   int frames = 0;
@@ -70,9 +90,40 @@ class TwoWays {
   int differing = 0;
 
  private:
-  [[nodiscard]] std::vector<std::uint8_t> Read() const {
+  struct Buffer {
+    GlRenderbuffer colour;
+    GlFramebuffer framebuffer;
+  };
+
+  /// What the window system does with the back buffer: a swap shows it whole and leaves it holding nothing of use
+  /// (here, a colour that no frame has); a copy in part shows only the areas and leaves it as it is.
+  void Present(const Presented& shown) {
+    const auto copy = [&](const PixelArea& area) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, back.framebuffer.Id());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen.framebuffer.Id());
+      glBlitFramebuffer(area.left, area.bottom, area.Right(), area.Top(), area.left, area.bottom, area.Right(),
+                        area.Top(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    };
+    glDisable(GL_SCISSOR_TEST);
+    if (shown.whole || presenting == Presenting::Swapped) {
+      copy({0, 0, static_cast<int>(pixels.x), static_cast<int>(pixels.y)});
+      Fill(back);
+      kept.WindowBufferReplaced();
+    } else {
+      std::ranges::for_each(shown.areas, copy);
+    }
+  }
+
+  static void Fill(const Buffer& buffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, buffer.framebuffer.Id());
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+
+  [[nodiscard]] std::vector<std::uint8_t> Read(GLuint framebuffer) const {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(pixels.x * pixels.y) * RgbaBytes);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, static_cast<GLsizei>(pixels.x), static_cast<GLsizei>(pixels.y), GL_RGBA, GL_UNSIGNED_BYTE,
                  bytes.data());
@@ -85,11 +136,14 @@ class TwoWays {
   }
 
   Vec2 pixels;
+  Presenting presenting;
   DrawList last;
   SdlSubsystem video = OffscreenVideo();
   GlWindow window{"", static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
+  Buffer back;
+  Buffer screen;
   Renderer renderer{ProgramCache()};
-  FramePresenter kept{renderer};
+  FramePresenter kept{renderer, back.framebuffer.Id()};
   FramePresenter whole{renderer};
   /// Tells which frames change only in part.
   FrameDamage probe;
@@ -246,61 +300,66 @@ TEST_F(Redraw, EveryChangeBeneathTheKeptUnderlayIsSeen) {
   const TexturePtr white =
       std::make_shared<Texture>("White", 1, 1, PixelFormat::Rgba, std::vector<std::uint8_t>{255, 255, 255, 255});
   for (const auto& [what, beneath, texturedChange] : cases) {
-    SCOPED_TRACE(what);
-    const std::shared_ptr<Texture> checkers = Checkers();
-    ways.emplace(Vec2(64, 64));
-    for (int frame = 0; frame < Frames; ++frame) {
-      const bool changed = frame >= Change;
-      const auto breathing = [frame](int from) { return from <= frame ? static_cast<float>(frame % 4) * 2.5F : 0.0F; };
-      const float breath = breathing(beneath == Beneath::ChangeMovesDown && changed ? Frames : 0);
-      const TexturePtr changingTexture = texturedChange ? TexturePtr(checkers) : nullptr;
-      std::vector<Layer> layers{
-          {{0, 0, 64, 64}, Color::Black},
-          {{4, 4, 40, 40},
-           beneath == Beneath::ColourForOneFrame && frame == Change ? Color{0.9F, 0.9F, 0.9F} : Color::White,
-           {0, 0, 64, 64},
-           checkers},
-          {{8, 30, 50, 20},
-           Color{0.6F, 0.6F, 0.6F, 0.8F},
-           {0, 0, beneath == Beneath::ClipNarrowed && changed ? 37.5F : 50.0F, 64}},
-          {{30, 8, 20 + (beneath == Beneath::ChangeMovesUp && changed ? breathing(0) : 0), 40}, Color{0, 1, 0, 0.6F}},
-          {{6, 20, 30, 6},
-           Color{1, 0.5F, 0, 0.7F},
-           {0, 0, 64, 64},
-           beneath == Beneath::WhitePictureDropped && changed ? nullptr
-           : texturedChange                                   ? changingTexture
-                                                              : white},
-          {{20, 20, 8 + breath, 8 + breath}, Color{1, 0, 0, 0.7F}, {0, 0, 64, 64}, changingTexture},
-          {{5, 27, 50 + breathing(0) - breath, 6}, Color{0, 0, 1, 0.5F}},
-      };
-      if (beneath == Beneath::Removed && changed) {
-        layers.erase(layers.begin() + 3);
-      } else if (beneath == Beneath::Inserted && changed) {
-        layers.insert(layers.begin() + 2, Layer{{12, 12, 20, 20}, Color{1, 1, 0, 0.5F}});
-      } else if (beneath == Beneath::Swapped && changed) {
-        std::swap(layers[2], layers[3]);
-      }
-      if (frame == Change) {
-        EXPECT_GT(ways->OverUnderlay(), 0) << "the underlay should be in use before the change";
-        if (beneath == Beneath::TextureEdited) {
-          for (std::uint8_t& byte : checkers->Edit()) {
-            byte = static_cast<std::uint8_t>(255 - byte);
+    for (const Presenting presenting : {Presenting::InPart, Presenting::Swapped}) {
+      SCOPED_TRACE(what);
+      SCOPED_TRACE(presenting == Presenting::InPart ? "shown in part" : "swapped whole");
+      const std::shared_ptr<Texture> checkers = Checkers();
+      ways.emplace(Vec2(64, 64), presenting);
+      for (int frame = 0; frame < Frames; ++frame) {
+        const bool changed = frame >= Change;
+        const auto breathing = [frame](int from) {
+          return from <= frame ? static_cast<float>(frame % 4) * 2.5F : 0.0F;
+        };
+        const float breath = breathing(beneath == Beneath::ChangeMovesDown && changed ? Frames : 0);
+        const TexturePtr changingTexture = texturedChange ? TexturePtr(checkers) : nullptr;
+        std::vector<Layer> layers{
+            {{0, 0, 64, 64}, Color::Black},
+            {{4, 4, 40, 40},
+             beneath == Beneath::ColourForOneFrame && frame == Change ? Color{0.9F, 0.9F, 0.9F} : Color::White,
+             {0, 0, 64, 64},
+             checkers},
+            {{8, 30, 50, 20},
+             Color{0.6F, 0.6F, 0.6F, 0.8F},
+             {0, 0, beneath == Beneath::ClipNarrowed && changed ? 37.5F : 50.0F, 64}},
+            {{30, 8, 20 + (beneath == Beneath::ChangeMovesUp && changed ? breathing(0) : 0), 40}, Color{0, 1, 0, 0.6F}},
+            {{6, 20, 30, 6},
+             Color{1, 0.5F, 0, 0.7F},
+             {0, 0, 64, 64},
+             beneath == Beneath::WhitePictureDropped && changed ? nullptr
+             : texturedChange                                   ? changingTexture
+                                                                : white},
+            {{20, 20, 8 + breath, 8 + breath}, Color{1, 0, 0, 0.7F}, {0, 0, 64, 64}, changingTexture},
+            {{5, 27, 50 + breathing(0) - breath, 6}, Color{0, 0, 1, 0.5F}},
+        };
+        if (beneath == Beneath::Removed && changed) {
+          layers.erase(layers.begin() + 3);
+        } else if (beneath == Beneath::Inserted && changed) {
+          layers.insert(layers.begin() + 2, Layer{{12, 12, 20, 20}, Color{1, 1, 0, 0.5F}});
+        } else if (beneath == Beneath::Swapped && changed) {
+          std::swap(layers[2], layers[3]);
+        }
+        if (frame == Change) {
+          EXPECT_GT(ways->OverUnderlay(), 0) << "the underlay should be in use before the change";
+          if (beneath == Beneath::TextureEdited) {
+            for (std::uint8_t& byte : checkers->Edit()) {
+              byte = static_cast<std::uint8_t>(255 - byte);
+            }
+          } else if (beneath == Beneath::Exposed) {
+            ways->Expose();
           }
-        } else if (beneath == Beneath::Exposed) {
-          ways->Expose();
+        }
+        DrawList list = Rectangles(layers);
+        if (beneath == Beneath::ScreenNarrowed && changed) {
+          list.screenSize = {48, 64};
+        }
+        ways->Compare(list);
+        if (beneath == Beneath::Captured && frame == Change) {
+          ways->Capture();
         }
       }
-      DrawList list = Rectangles(layers);
-      if (beneath == Beneath::ScreenNarrowed && changed) {
-        list.screenSize = {48, 64};
-      }
-      ways->Compare(list);
-      if (beneath == Beneath::Captured && frame == Change) {
-        ways->Capture();
-      }
+      EXPECT_EQ(ways->differing, 0);
+      EXPECT_GT(ways->partial, Frames / 2);
     }
-    EXPECT_EQ(ways->differing, 0);
-    EXPECT_GT(ways->partial, Frames / 2);
   }
 }
 

@@ -5,10 +5,16 @@
 
 namespace Vusk {
 
-bool FramePresenter::Show(const DrawList& frame, Vec2 windowPixels, const Rect& area, Color margin) {
+Presented FramePresenter::Show(const DrawList& frame, Vec2 windowPixels, const Rect& area, Color margin) {
   if (!target || target->Size() != frame.screenSize) {
-    target.emplace(renderer.Resolver(), static_cast<int>(frame.screenSize.x), static_cast<int>(frame.screenSize.y));
-    Forget();
+    target.emplace(renderer.Resolver(), static_cast<int>(frame.screenSize.x), static_cast<int>(frame.screenSize.y),
+                   window);
+    damage.Forget();
+    underlaid.reset();
+  }
+  if (wholeFrames > 0) {
+    --wholeFrames;
+    damage.Forget();
   }
   const Damage changed = damage.Update(frame, target->Size());
   const std::uint32_t unchanged = changed.unchangedIndices;
@@ -24,11 +30,11 @@ bool FramePresenter::Show(const DrawList& frame, Vec2 windowPixels, const Rect& 
   sameStart = unchanged == std::exchange(lastUnchanged, unchanged) ? sameStart + 1 : 0;
   const bool redraw =
       unchanged > 0 && (underlaid ? *underlaid < unchanged && sameStart >= FramesToGrow : sameStart >= framesToSettle);
+  Presented shown{.drawn = true, .whole = changed.whole};
   if (changed.whole) {
     renderer.Draw(frame, *target, changed);
     target->ShowWhole(windowPixels, area, margin);
   } else if (!changed.areas.empty()) {
-    target->BeginPart();
     if (redraw) {
       renderer.DrawUnderlay(frame, *target, unchanged);
       underlaid = unchanged;
@@ -39,16 +45,18 @@ bool FramePresenter::Show(const DrawList& frame, Vec2 windowPixels, const Rect& 
       ++servedFrames;
     }
     renderer.Draw(frame, *target, changed, underlaid.value_or(0));
-    target->ShowPart(changed.areas, windowPixels, area, margin);
+    shown.areas = target->ShowPart(changed.areas, windowPixels, area, margin, windowKept);
   } else {
-    return false;
+    return {};
   }
-  return true;
+  windowKept = true;
+  return shown;
 }
 
 void FramePresenter::Forget() {
   damage.Forget();
   underlaid.reset();
+  wholeFrames = 2;
 }
 
 }  // namespace Vusk

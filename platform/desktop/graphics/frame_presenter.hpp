@@ -1,11 +1,13 @@
 // Shows frames in the framebuffer of the current window. Each frame is drawn only where it differs from the one
-// before, into a target that is kept from frame to frame, and the window is then given the whole screen. Where the
+// before, into a target that is kept from frame to frame, and the window is then given what changed: the whole
+// screen when its framebuffer no longer holds the last one. Where the
 // same pieces at the start of the drawing order stay unchanged frame after frame (all that lies beneath a breathing
 // button), they are drawn once into the target's underlay, and each changed area starts from a copy of it.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/desktop/graphics/frame_damage.hpp"
 #include "platform/desktop/graphics/render_target.hpp"
@@ -13,22 +15,42 @@
 
 namespace Vusk {
 
+/// What showing a frame changed in the window's framebuffer.
+struct Presented {
+  /// Nothing: the frame looks as the last one did, and the framebuffer was left alone.
+  bool drawn = false;
+  /// All of the framebuffer was drawn.
+  bool whole = false;
+  /// Otherwise, the areas of the framebuffer, in its pixels, outside which the frame looks as the last one did.
+  std::vector<PixelArea> areas;
+};
+
 class FramePresenter {
  public:
-  explicit FramePresenter(Renderer& renderer) : renderer(renderer) {}
+  /// Shows the frames in the window's framebuffer, `window` (the window system's own is 0).
+  explicit FramePresenter(Renderer& renderer, GLuint window = 0) : renderer(renderer), window(window) {}
 
-  /// Draws the frame, with the screen stretched over the area of the window and the margin colour around it. False
-  /// when the window's framebuffer was left alone, as the frame looks as the last one did.
-  bool Show(const DrawList& frame, Vec2 windowPixels, const Rect& area, Color margin);
-  /// The next frame is drawn and shown whole, changed or not: the window has lost what it showed.
+  /// Draws the frame, with the screen stretched over the area of the window and the margin colour around it.
+  Presented Show(const DrawList& frame, Vec2 windowPixels, const Rect& area, Color margin);
+  /// The next frames are drawn and shown whole, changed or not: the window has lost what it showed, or its size has
+  /// changed. Two of them, since a software driver may give the window's framebuffer its new size only when a frame
+  /// has been shown, so that the first frame after a change of size can land in one of the old size.
   void Forget();
+  /// The window's framebuffer no longer holds what was drawn into it, though the window may still show it, as after
+  /// the window system has swapped it for another to show it: the next frame drawn in part fills it whole.
+  void WindowBufferReplaced() { windowKept = false; }
 
   /// How many frames were drawn in part over the underlay.
   [[nodiscard]] long long FramesOverUnderlay() const { return overUnderlay; }
 
  private:
   Renderer& renderer;
+  GLuint window;
   std::optional<RenderTarget> target;
+  /// Whether the window's framebuffer holds what the last frame drew into it.
+  bool windowKept = false;
+  /// How many frames to come are drawn whole.
+  int wholeFrames = 0;
   FrameDamage damage;
   /// How many of the frame's first indices the underlay holds drawn; none while it does not hold those of the frame.
   std::optional<std::uint32_t> underlaid;

@@ -1,6 +1,7 @@
 #include "platform/desktop/graphics/render_target.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -11,14 +12,6 @@ namespace Vusk {
 
 namespace {
 
-constexpr GLint WantedSamples = 8;
-
-int SampleCount() {
-  GLint most = 0;
-  glGetIntegerv(GL_MAX_SAMPLES, &most);
-  return std::clamp(most, 1, WantedSamples);
-}
-
 void CheckComplete(int width, int height) {
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error(fmt::format("A picture of {} x {} pixels cannot be drawn", width, height));
@@ -27,14 +20,14 @@ void CheckComplete(int width, int height) {
 
 }  // namespace
 
-RenderTarget::RenderTarget(const SampleResolver& resolver, int pixelWidth, int pixelHeight)
-    : resolver(resolver), width(pixelWidth), height(pixelHeight) {
+RenderTarget::RenderTarget(const SampleResolver& resolver, int pixelWidth, int pixelHeight, GLuint window)
+    : resolver(resolver), width(pixelWidth), height(pixelHeight), window(window) {
   MakeSamples(samples);
 }
 
 void RenderTarget::MakeSamples(const Samples& into) const {
   glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, into.colour.Id());
-  glTexImage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, SampleCount(), GL_RGBA8, width, height, GL_TRUE);
+  glTexImage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, SampleResolver::Samples(), GL_RGBA8, width, height, GL_TRUE);
   glBindFramebuffer(GL_FRAMEBUFFER, into.framebuffer.Id());
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, into.colour.Id(), 0);
   CheckComplete(width, height);
@@ -102,7 +95,7 @@ void RenderTarget::ShowWhole(Vec2 windowPixels, const Rect& area, Color margin) 
   }
   // Straight from the samples, as the first frame is shown: the picture of one sample a pixel would cost the driver
   // the code of one more draw before anything is on screen.
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, window);
   if (area != Rect::Between({}, windowPixels)) {
     glClearColor(margin.r, margin.g, margin.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -112,24 +105,62 @@ void RenderTarget::ShowWhole(Vec2 windowPixels, const Rect& area, Color margin) 
   pictureCurrent = false;
 }
 
-void RenderTarget::BeginPart() const {
-  if (!pictureCurrent) {
+std::vector<PixelArea> RenderTarget::ShowPart(std::span<const PixelArea> changed, Vec2 windowPixels, const Rect& area,
+                                              Color margin, bool windowKept) const {
+  // Averaged by the game's shader, as a whole frame and a capture are: how the driver's own copy turns samples into a
+  // pixel is its own choice, and a graphics card may round otherwise than the shader does.
+  const int left = static_cast<int>(area.Left());
+  const int bottom = static_cast<int>(area.Bottom());
+  std::vector<PixelArea> inWindow;
+  inWindow.reserve(changed.size());
+  if (area.Size() == Size()) {
+    for (const PixelArea& part : changed) {
+      inWindow.push_back({left + part.left, bottom + part.bottom, part.width, part.height});
+    }
+    if (windowKept) {
+      // Pixel for pixel into a window that holds the rest of the frame already: only the changed areas are averaged.
+      glBindFramebuffer(GL_FRAMEBUFFER, window);
+      for (const PixelArea& part : changed) {
+        resolver.Average(samples.colour.Id(), width, height, left, bottom, part);
+      }
+      pictureCurrent = false;
+      return inWindow;
+    }
+  }
+  // Otherwise the picture is kept, so that a window that lost the rest of the frame is given it by a copy, which
+  // costs less than averaging it all again.
+  if (pictureCurrent) {
+    Resolve(changed);
+  } else {
     const PixelArea everything = Everything();
     Resolve({&everything, 1});
     pictureCurrent = true;
   }
-}
-
-void RenderTarget::ShowPart(std::span<const PixelArea> changed, Vec2 windowPixels, const Rect& area,
-                            Color margin) const {
-  // Averaged by the game's shader, as a whole frame and a capture are: how the driver's own copy turns samples into a
-  // pixel is its own choice, and a graphics card may round otherwise than the shader does.
-  Resolve(changed);
   CopyPicture(windowPixels, area, margin);
+  if (area.Size() == Size()) {
+    return inWindow;
+  }
+  // Stretched, each pixel of the window blends the picture's nearest pixels: the window changes a pixel beyond each
+  // area.
+  const Vec2 stretch{area.width / static_cast<float>(width), area.height / static_cast<float>(height)};
+  const int windowWidth = static_cast<int>(windowPixels.x);
+  const int windowHeight = static_cast<int>(windowPixels.y);
+  for (const PixelArea& part : changed) {
+    const int fromX =
+        std::clamp(static_cast<int>(std::floor(area.Left() + (part.left - 1) * stretch.x)), 0, windowWidth);
+    const int fromY =
+        std::clamp(static_cast<int>(std::floor(area.Bottom() + (part.bottom - 1) * stretch.y)), 0, windowHeight);
+    const int toX =
+        std::clamp(static_cast<int>(std::ceil(area.Left() + (part.Right() + 1) * stretch.x)), 0, windowWidth);
+    const int toY =
+        std::clamp(static_cast<int>(std::ceil(area.Bottom() + (part.Top() + 1) * stretch.y)), 0, windowHeight);
+    inWindow.push_back({fromX, fromY, toX - fromX, toY - fromY});
+  }
+  return inWindow;
 }
 
 void RenderTarget::CopyPicture(Vec2 windowPixels, const Rect& area, Color margin) const {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, window);
   glDisable(GL_SCISSOR_TEST);
   if (area != Rect::Between({}, windowPixels)) {
     glClearColor(margin.r, margin.g, margin.b, 1);

@@ -17,8 +17,9 @@ namespace Vusk {
 
 class RenderTarget {
  public:
-  /// Throws std::runtime_error when the driver cannot make a picture of that size.
-  RenderTarget(const SampleResolver& resolver, int pixelWidth, int pixelHeight);
+  /// Shows its frames in the window's framebuffer, `window` (the window system's own is 0). Throws
+  /// std::runtime_error when the driver cannot make a picture of that size.
+  RenderTarget(const SampleResolver& resolver, int pixelWidth, int pixelHeight, GLuint window = 0);
 
   [[nodiscard]] Vec2 Size() const { return {width, height}; }
   /// Directs drawing into the samples.
@@ -30,10 +31,12 @@ class RenderTarget {
   /// Shows the samples, all of them drawn since they were last shown, in the window's framebuffer, stretched over the
   /// area, with the margin colour around it.
   void ShowWhole(Vec2 windowPixels, const Rect& area, Color margin) const;
-  /// Before only part of the samples is drawn: the picture is made to hold them as they are, if it does not yet.
-  void BeginPart() const;
-  /// Shows the samples, of which only those within the areas have been drawn since `BeginPart`, as `ShowWhole` does.
-  void ShowPart(std::span<const PixelArea> changed, Vec2 windowPixels, const Rect& area, Color margin) const;
+  /// Shows the samples, of which only those within the areas have changed since they were last shown, as `ShowWhole`
+  /// does. When the window's framebuffer still holds what was shown last (`windowKept`) pixel for pixel, only the
+  /// changed areas are averaged into it; otherwise into the picture, which is then copied into the window. Gives the
+  /// areas of the window's framebuffer that may differ from what it showed last.
+  std::vector<PixelArea> ShowPart(std::span<const PixelArea> changed, Vec2 windowPixels, const Rect& area, Color margin,
+                                  bool windowKept) const;
 
   /// Directs drawing into the underlay: a second set of samples of the same size, which holds what lies beneath the
   /// changing part of a frame, so that a frame need not draw it again. Made when first needed.
@@ -65,11 +68,12 @@ class RenderTarget {
   const SampleResolver& resolver;
   int width;
   int height;
+  GLuint window;
   Samples samples;
   mutable std::optional<Samples> underlay;
   /// Made when first needed: the first frame, a whole one, is averaged straight into the window.
   mutable std::optional<Picture> picture;
-  /// Whether the picture holds the samples as they were last shown.
+  /// Whether the picture holds the samples as they were last shown: not after they were shown straight in the window.
   mutable bool pictureCurrent = false;
 };
 

@@ -17,15 +17,18 @@ class SampleResolver {
   SampleResolver& operator=(const SampleResolver&) = delete;
   ~SampleResolver() { glDeleteProgram(id); }
 
-  /// Draws the averaged samples of the multisampled texture, `width` × `height` pixels, with its bottom left corner at
-  /// (left, bottom), within the area of the texture alone. Leaves blending and the scissor test off and its own vertex
-  /// array bound.
+  /// How many samples a pixel the multisampled pictures have: as many as the driver offers, up to eight.
+  [[nodiscard]] static int Samples();
+
+  /// Draws the averaged samples of the multisampled texture, of `Samples()` samples a pixel, `width` × `height` pixels,
+  /// with its bottom left corner at (left, bottom), within the area of the texture alone. Leaves blending and the
+  /// scissor test off and its own vertex array bound.
   void Average(GLuint samples, int width, int height, int left, int bottom, const PixelArea& area) const;
 
  private:
+  int count;
   GLuint id = glCreateProgram();
   GLint offsetUniform = -1;
-  GLint countUniform = -1;
   GlVertexArray noVertices;
 };
 

@@ -87,8 +87,13 @@ void PhoneWindow::Present(const DrawList& frame) {
   if (!shown) {
     SDL_ShowWindow(window.Get());
   }
-  if (presenter.Show(frame, WindowPixels(), ScreenArea(), marginColor)) {
+  const Presented presented = presenter.Show(frame, WindowPixels(), ScreenArea(), marginColor);
+  if (presented.drawn && !presented.whole && partShown.Available()) {
+    // No swap: the back buffer keeps the frame, and the next one draws only what changes in it again.
+    partShown.Show(presented.areas);
+  } else if (presented.drawn) {
     SDL_GL_SwapWindow(window.Get());
+    presenter.WindowBufferReplaced();
   }
   shown = true;
 }

@@ -6,6 +6,7 @@
 #include "platform/desktop/graphics/frame_presenter.hpp"
 #include "platform/desktop/graphics/gl_window.hpp"
 #include "platform/desktop/graphics/renderer.hpp"
+#include "platform/desktop/window/sub_buffer_copy.hpp"
 #include "platform/services/display.hpp"
 
 namespace Vusk {
@@ -42,6 +43,8 @@ class PhoneWindow final : public Display {
   GlWindow window;
   Renderer renderer;
   FramePresenter presenter{renderer};
+  /// Frames drawn in part are shown in part, where the window system can.
+  SubBufferCopy partShown;
   std::optional<Vec2> resolution;
   bool shown = false;
 };
