@@ -35,6 +35,7 @@ Presented FramePresenter::Show(const DrawList& frame, Vec2 windowPixels, const R
     renderer.Draw(frame, *target, changed);
     target->ShowWhole(windowPixels, area, margin);
   } else if (!changed.areas.empty()) {
+    target->BeginPart(area, windowKept);
     if (redraw) {
       renderer.DrawUnderlay(frame, *target, unchanged);
       underlaid = unchanged;

@@ -105,6 +105,15 @@ void RenderTarget::ShowWhole(Vec2 windowPixels, const Rect& area, Color margin) 
   pictureCurrent = false;
 }
 
+void RenderTarget::BeginPart(const Rect& area, bool windowKept) const {
+  // Before the frame is drawn: what a draw may spill just beside its areas is never averaged.
+  if (!StraightIntoWindow(area, windowKept) && !pictureCurrent) {
+    const PixelArea everything = Everything();
+    Resolve({&everything, 1});
+    pictureCurrent = true;
+  }
+}
+
 std::vector<PixelArea> RenderTarget::ShowPart(std::span<const PixelArea> changed, Vec2 windowPixels, const Rect& area,
                                               Color margin, bool windowKept) const {
   // Averaged by the game's shader, as a whole frame and a capture are: how the driver's own copy turns samples into a
@@ -117,7 +126,7 @@ std::vector<PixelArea> RenderTarget::ShowPart(std::span<const PixelArea> changed
     for (const PixelArea& part : changed) {
       inWindow.push_back({left + part.left, bottom + part.bottom, part.width, part.height});
     }
-    if (windowKept) {
+    if (StraightIntoWindow(area, windowKept)) {
       // Pixel for pixel into a window that holds the rest of the frame already: only the changed areas are averaged.
       glBindFramebuffer(GL_FRAMEBUFFER, window);
       for (const PixelArea& part : changed) {
@@ -128,14 +137,8 @@ std::vector<PixelArea> RenderTarget::ShowPart(std::span<const PixelArea> changed
     }
   }
   // Otherwise the picture is kept, so that a window that lost the rest of the frame is given it by a copy, which
-  // costs less than averaging it all again.
-  if (pictureCurrent) {
-    Resolve(changed);
-  } else {
-    const PixelArea everything = Everything();
-    Resolve({&everything, 1});
-    pictureCurrent = true;
-  }
+  // costs less than averaging it all again. `BeginPart` made it hold the rest.
+  Resolve(changed);
   CopyPicture(windowPixels, area, margin);
   if (area.Size() == Size()) {
     return inWindow;

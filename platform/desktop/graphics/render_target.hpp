@@ -31,7 +31,10 @@ class RenderTarget {
   /// Shows the samples, all of them drawn since they were last shown, in the window's framebuffer, stretched over the
   /// area, with the margin colour around it.
   void ShowWhole(Vec2 windowPixels, const Rect& area, Color margin) const;
-  /// Shows the samples, of which only those within the areas have changed since they were last shown, as `ShowWhole`
+  /// Before only part of the samples is drawn, for a frame to be shown in the area of the window: the picture is made
+  /// to hold them as they are, if the frame is to go through it and it does not yet.
+  void BeginPart(const Rect& area, bool windowKept) const;
+  /// Shows the samples, of which only those within the areas have been drawn since `BeginPart`, as `ShowWhole`
   /// does. When the window's framebuffer still holds what was shown last (`windowKept`) pixel for pixel, only the
   /// changed areas are averaged into it; otherwise into the picture, which is then copied into the window. Gives the
   /// areas of the window's framebuffer that may differ from what it showed last.
@@ -56,6 +59,11 @@ class RenderTarget {
   /// Clears the margin and copies the picture into the window.
   void CopyPicture(Vec2 windowPixels, const Rect& area, Color margin) const;
   [[nodiscard]] PixelArea Everything() const { return {0, 0, width, height}; }
+  /// Whether a frame drawn in part is averaged straight into the window: pixel for pixel into a framebuffer that
+  /// holds the last frame.
+  [[nodiscard]] bool StraightIntoWindow(const Rect& area, bool windowKept) const {
+    return windowKept && area.Size() == Size();
+  }
 
   struct Samples {
     GlTexture colour;
