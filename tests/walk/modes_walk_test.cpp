@@ -46,6 +46,9 @@ std::string LongName() {
 template <class Fixture>
 class Walked : public Fixture, public testing::WithParamInterface<PhoneSize> {
  protected:
+  /// Thirty frames a second, before the fixture's own set-up launches the game.
+  Walked() { this->world.frameSeconds = 1.0 / 30; }
+
   void SetUp() override {
     this->anna.Resize(GetParam().width, GetParam().height);
     this->world.Frames(2);
@@ -71,7 +74,6 @@ class Walked : public Fixture, public testing::WithParamInterface<PhoneSize> {
 class SoloWalk : public Walked<OnlineGameTest> {
  protected:
   void SetUp() override {
-    world.frameSeconds = 1.0 / 30;
     anna.Launch();
     Walked::SetUp();
   }
@@ -89,7 +91,6 @@ INSTANTIATE_TEST_SUITE_P(Phones, SoloWalk, Sizes, SizeName);
 class BoardsWalk : public Walked<OnlineGameTest> {
  protected:
   void SetUp() override {
-    world.frameSeconds = 1.0 / 30;
     // Fifty levels open the expeditions.
     server.ClearCampaign(server.Register("anna"), 50);
     anna.Launch();
@@ -140,7 +141,6 @@ INSTANTIATE_TEST_SUITE_P(Phones, BoardsWalk, Sizes, SizeName);
 class NamesWalk : public Walked<OnlineGameTest> {
  protected:
   void SetUp() override {
-    world.frameSeconds = 1.0 / 30;
     const std::vector<std::string> ids = {server.Register("boris").id, server.Register("carl").id};
     world.server = [real = world.server, ids](const HttpRequest& request) {
       HttpResponse response = real(request);
@@ -196,7 +196,6 @@ INSTANTIATE_TEST_SUITE_P(Phones, NamesWalk, Sizes, SizeName);
 class RoomWalk : public Walked<RoomsTest> {
  protected:
   void SetUp() override {
-    world.frameSeconds = 1.0 / 30;
     LaunchSignedIn(anna, "anna");
     Walked::SetUp();
   }

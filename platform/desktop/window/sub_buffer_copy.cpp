@@ -1,38 +1,38 @@
 #include "platform/desktop/window/sub_buffer_copy.hpp"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <GL/glx.h>
 #include <GL/glxext.h>
 #include <SDL.h>
 
+#include "base/text.hpp"
+
 namespace Vusk {
 
 namespace {
 
-bool Lists(const char* extensions, std::string_view wanted) {
-  for (std::string_view rest = extensions != nullptr ? extensions : ""; !rest.empty();) {
-    const std::size_t end = std::min(rest.find(' '), rest.size());
-    if (rest.substr(0, end) == wanted) {
-      return true;
-    }
-    rest.remove_prefix(std::min(end + 1, rest.size()));
-  }
-  return false;
+std::string_view Text(const char* text) {
+  return text != nullptr ? text : "";
 }
 
 }  // namespace
 
 SubBufferCopy::SubBufferCopy() {
   // Only an X11 window drawn through GLX can say; elsewhere each frame is swapped whole.
-  if (std::string_view(SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "") != "x11") {
+  if (Text(SDL_GetCurrentVideoDriver()) != "x11") {
     return;
   }
   Display* const x = glXGetCurrentDisplay();
   const GLXDrawable current = glXGetCurrentDrawable();
-  if (x == nullptr || current == 0 ||
-      !Lists(glXQueryExtensionsString(x, DefaultScreen(x)), "GLX_MESA_copy_sub_buffer")) {
+  if (x == nullptr || current == 0) {
+    return;
+  }
+  const std::vector<std::string> extensions = Split(Text(glXQueryExtensionsString(x, DefaultScreen(x))), ' ');
+  if (std::ranges::find(extensions, "GLX_MESA_copy_sub_buffer") == extensions.end()) {
     return;
   }
   copy = glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA"));
