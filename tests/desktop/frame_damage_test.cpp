@@ -1,5 +1,7 @@
 #include "platform/desktop/graphics/frame_damage.hpp"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace Vusk::Testing {
@@ -121,6 +123,53 @@ TEST(FrameDamage, DrawsMuchChangeWhole) {
   }
   (void)damage.Update(many.list, Screen);
   EXPECT_TRUE(damage.Update(Frame().list, Screen).whole) << "more pieces changed than are worth comparing";
+}
+
+TEST(FrameDamage, SaysWhereAKeptPictureOfTheFirstIndicesIsStale) {
+  // A picture is kept of the first two pieces (twelve indices); the third is the one that changes at every frame.
+  const auto frame = [](Color second, Rect third, bool extra) {
+    Frame built;
+    built.Add({10, 10, 20, 20});
+    if (extra) {
+      built.Add({0, 150, 5, 5});
+    }
+    return built.Add({50, 50, 20, 20}, second).Add(third);
+  };
+  const Rect breath{30, 100, 10, 10};
+  DrawList joined = frame(Color::White, breath, false).list;
+  joined.pieces = {{0, 12}, {12, 6}};
+  const struct {
+    const char* what;
+    DrawList after;
+    std::vector<PixelArea> stale;
+    bool lost;
+  } cases[] = {
+      {"nothing beneath", frame(Color::White, {30, 100, 12, 12}, false).list, {}, false},
+      {"a colour beneath", frame(Color::Black, breath, false).list, {{49, 49, 22, 22}, {49, 49, 22, 22}}, false},
+      {"a piece put beneath, of as many indices as the one in its place",
+       frame(Color::White, breath, true).list,
+       {{49, 49, 22, 22}, {0, 149, 6, 7}},
+       false},
+      {"two pieces beneath joined", joined, {}, true},
+  };
+  for (const auto& [what, after, stale, lost] : cases) {
+    FrameDamage damage;
+    (void)damage.Update(frame(Color::White, breath, false).list, Screen);
+    const Damage changed = damage.Update(after, Screen, 12);
+    EXPECT_EQ(changed.underlayStale, stale) << what;
+    EXPECT_EQ(changed.underlayLost, lost) << what;
+    for (const PixelArea& part : changed.underlayStale) {
+      const auto holds = [&part](const PixelArea& area) {
+        return area.left <= part.left && area.bottom <= part.bottom && part.Right() <= area.Right() &&
+               part.Top() <= area.Top();
+      };
+      EXPECT_TRUE(std::ranges::any_of(changed.areas, holds)) << what << ": a stale part is drawn again";
+    }
+  }
+  FrameDamage damage;
+  (void)damage.Update(frame(Color::White, breath, false).list, Screen);
+  EXPECT_TRUE(damage.Update(frame(Color::Black, {0, 0, 100, 200}, false).list, Screen, 12).underlayLost)
+      << "a frame drawn whole";
 }
 
 TEST(FrameDamage, MergesAreasThatMeetAndTheClosestBeyondTheLimit) {

@@ -71,6 +71,7 @@ class TwoWays {
   /// As after the window was covered and shown again.
   void Expose() { kept.Forget(); }
   [[nodiscard]] long long OverUnderlay() const { return kept.FramesOverUnderlay(); }
+  [[nodiscard]] long long UnderlaysDrawn() const { return kept.UnderlaysDrawn(); }
 
   /// A capture of the last frame, at the window's size, between frames as the game may take one: it is the frame
   /// drawn whole, and the frames after it are still drawn in part over the kept picture.
@@ -171,30 +172,34 @@ class Redraw : public OnlineGameTest {
   std::optional<TwoWays> ways;
 };
 
-/// A rectangle of one piece, in its clip, with a texture or none.
+/// A rectangle of one piece, in its clip, with a texture or none, and a second one in the same piece if it is given.
 struct Layer {
   Rect rect;
   Color color;
   Rect clip{0, 0, 64, 64};
   TexturePtr texture;
+  Rect second;
 };
 
 /// Rectangles in order, one piece each; those that follow one with the same clip and texture are in its batch.
 DrawList Rectangles(const std::vector<Layer>& layers) {
   DrawList list{.screenSize = {64, 64}};
-  for (const auto& [rect, color, clip, texture] : layers) {
-    const auto first = static_cast<std::uint32_t>(list.vertices.size());
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-      list.vertices.push_back({rect.Min() + rect.Size() * corner, corner, color});
-    }
+  for (const auto& [rect, color, clip, texture, second] : layers) {
     const auto index = static_cast<std::uint32_t>(list.indices.size());
-    if (!list.batches.empty() && list.batches.back().clip == clip && list.batches.back().texture == texture) {
-      list.batches.back().indexCount += 6;
-    } else {
-      list.batches.push_back({texture, clip, index, 6});
+    for (const Rect& part : second.IsEmpty() ? std::vector<Rect>{rect} : std::vector<Rect>{rect, second}) {
+      const auto first = static_cast<std::uint32_t>(list.vertices.size());
+      for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        list.vertices.push_back({part.Min() + part.Size() * corner, corner, color});
+      }
+      list.indices.insert(list.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    list.pieces.push_back({index, 6});
-    list.indices.insert(list.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    const auto count = static_cast<std::uint32_t>(list.indices.size()) - index;
+    if (!list.batches.empty() && list.batches.back().clip == clip && list.batches.back().texture == texture) {
+      list.batches.back().indexCount += count;
+    } else {
+      list.batches.push_back({texture, clip, index, count});
+    }
+    list.pieces.push_back({index, count});
   }
   return list;
 }
@@ -236,23 +241,37 @@ TEST_F(Redraw, AClipThatNarrowsAloneIsDrawnAgain) {
   EXPECT_EQ(ways->still, 1);
 }
 
-TEST_F(Redraw, WhatLiesBeneathAChangeIsDrawnOnceAndDrawnAgainWhenItChanges) {
+TEST_F(Redraw, WhatLiesBeneathAChangeIsDrawnOnceAndMendedOrDrawnAgainWhenItChanges) {
   // One batch, split where the change begins: the layers beneath it come from the underlay, the one above is drawn.
+  // At the eighth frame a layer beneath changes its colour, or begins to change its size at every frame.
   const Rect everything{0, 0, 64, 64};
-  ways.emplace(Vec2(64, 64));
-  for (int frame = 0; frame < 12; ++frame) {
-    const float size = 8.0F + static_cast<float>(frame % 4) * 2.5F;
-    const Color beneath = frame < 7 ? Color{0.5F, 0.5F, 0.5F} : Color{0.2F, 0.6F, 0.3F};
-    ways->Compare(Rectangles({{{0, 0, 64, 64}, Color::Black, everything},
-                              {{10, 10, 40, 40}, beneath, everything},
-                              {{20, 20, size, size}, Color{1, 0, 0, 0.7F}, everything},
-                              {{5, 27, 50, 6}, Color{0, 0, 1, 0.5F}, everything}}));
+  for (const bool growing : {false, true}) {
+    SCOPED_TRACE(growing ? "a layer beneath growing" : "a colour beneath");
+    ways.emplace(Vec2(64, 64));
+    for (int frame = 0; frame < 12; ++frame) {
+      const float size = 8.0F + static_cast<float>(frame % 4) * 2.5F;
+      const bool changed = frame >= 7;
+      const float grown = changed && growing ? static_cast<float>(frame - 6) : 0.0F;
+      ways->Compare(Rectangles({{{0, 0, 64, 64}, Color::Black, everything},
+                                {{10, 10, 40 + grown, 40},
+                                 changed && !growing ? Color{0.2F, 0.6F, 0.3F} : Color{0.5F, 0.5F, 0.7F, 0.8F},
+                                 everything},
+                                {{20, 20, size, size}, Color{1, 0, 0, 0.7F}, everything},
+                                {{5, 27, 50, 6}, Color{0, 0, 1, 0.5F}, everything}}));
+    }
+    EXPECT_EQ(ways->partial, 11);
+    if (growing) {
+      // The underlay is drawn at the third frame and mended at the eighth; when the layer beneath changes again at the
+      // ninth, the underlay is given up. Since it served only six frames, the next waits for the frames to change from
+      // the same place three times running, not twice: it is drawn at the tenth, beneath the growing layer.
+      EXPECT_EQ(ways->OverUnderlay(), 6 + 3);
+      EXPECT_EQ(ways->UnderlaysDrawn(), 2);
+    } else {
+      // Drawn at the third frame and mended where the colour changed.
+      EXPECT_EQ(ways->OverUnderlay(), 10);
+      EXPECT_EQ(ways->UnderlaysDrawn(), 1);
+    }
   }
-  // The underlay is drawn at the third frame. The change beneath at the eighth stales it, and since it served only
-  // five frames, the next waits for the frames to change from the same place three times running, not twice: it is
-  // drawn at the eleventh.
-  EXPECT_EQ(ways->partial, 11);
-  EXPECT_EQ(ways->OverUnderlay(), 5 + 2);
 }
 
 TEST_F(Redraw, EveryChangeBeneathTheKeptUnderlayIsSeen) {
@@ -266,6 +285,7 @@ TEST_F(Redraw, EveryChangeBeneathTheKeptUnderlayIsSeen) {
     Removed,
     Inserted,
     Swapped,
+    SecondRectangle,
     ColourForOneFrame,
     WhitePictureDropped,
     ChangeMovesDown,
@@ -287,6 +307,7 @@ TEST_F(Redraw, EveryChangeBeneathTheKeptUnderlayIsSeen) {
       {"a layer beneath removed", Beneath::Removed, false},
       {"a layer beneath inserted", Beneath::Inserted, true},
       {"two layers beneath swapped", Beneath::Swapped, false},
+      {"a layer beneath given a second rectangle", Beneath::SecondRectangle, false},
       {"a colour beneath for one frame", Beneath::ColourForOneFrame, true},
       {"the white picture beneath dropped for none", Beneath::WhitePictureDropped, false},
       {"the change moving to the layer above", Beneath::ChangeMovesDown, false},
@@ -321,7 +342,11 @@ TEST_F(Redraw, EveryChangeBeneathTheKeptUnderlayIsSeen) {
             {{8, 30, 50, 20},
              Color{0.6F, 0.6F, 0.6F, 0.8F},
              {0, 0, beneath == Beneath::ClipNarrowed && changed ? 37.5F : 50.0F, 64}},
-            {{30, 8, 20 + (beneath == Beneath::ChangeMovesUp && changed ? breathing(0) : 0), 40}, Color{0, 1, 0, 0.6F}},
+            {{30, 8, 20 + (beneath == Beneath::ChangeMovesUp && changed ? breathing(0) : 0), 40},
+             Color{0, 1, 0, 0.6F},
+             {0, 0, 64, 64},
+             nullptr,
+             beneath == Beneath::SecondRectangle && changed ? Rect{12, 40, 30, 10} : Rect{}},
             {{6, 20, 30, 6},
              Color{1, 0.5F, 0, 0.7F},
              {0, 0, 64, 64},
@@ -369,6 +394,7 @@ TEST_F(Redraw, TheBreathingHomeScreenInAWindowThatIsResizedAndCovered) {
   world.Run(2.5);  // The next daily puzzle's countdown changes twice.
   EXPECT_GE(ways->partial, ways->frames * 9 / 10) << "the home screen should only breathe";
   EXPECT_GE(ways->OverUnderlay(), ways->partial * 9 / 10) << "what lies beneath the play button should be kept";
+  EXPECT_EQ(ways->UnderlaysDrawn(), 1) << "the countdown beneath should only mend it";
   ways->Capture();
   world.Run(0.5);
   ways->Expose();

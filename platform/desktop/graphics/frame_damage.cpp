@@ -59,7 +59,7 @@ bool MatchInOrder(std::span<const std::uint64_t> before, std::span<const std::ui
   const int width = 2 * limit + 3;
   std::vector<int> furthest(width, 0);
   std::vector<std::vector<int>> trace;
-  const auto at = [limit](int diagonal) { return static_cast<std::size_t>(diagonal + limit + 1); };
+  const auto at = [limit](int diagonal) { return static_cast<std::size_t>(std::ptrdiff_t{diagonal} + limit + 1); };
   int changes = -1;
   for (int d = 0; d <= limit && changes < 0; ++d) {
     for (int k = -d; k <= d; k += 2) {
@@ -294,7 +294,27 @@ std::uint32_t FrameDamage::UnchangedIndices(const DrawList& frame, const std::ve
   return at < now.size() ? now[at].firstIndex : static_cast<std::uint32_t>(frame.indices.size());
 }
 
-Damage FrameDamage::Update(const DrawList& frame, Vec2 targetPixels) {
+bool FrameDamage::ChangedInPlace(const DrawList& frame, const std::vector<Fragment>& now, std::uint32_t underlay,
+                                 std::vector<Rect>& changed) const {
+  std::size_t at = 0;
+  for (; at < now.size() && now[at].firstIndex < underlay; ++at) {
+    if (at >= fragments.size() || fragments[at].firstIndex != now[at].firstIndex ||
+        fragments[at].indexCount != now[at].indexCount) {
+      return false;
+    }
+    if (fragments[at].hash != now[at].hash || !Same(fragments[at], frame, now[at])) {
+      changed.push_back(fragments[at].bounds);
+      changed.push_back(now[at].bounds);
+    }
+  }
+  // The picture ends where a fragment begins in both frames.
+  const auto endsAt = [underlay](const std::vector<Fragment>& list, std::size_t at, std::size_t indices) {
+    return (at < list.size() ? list[at].firstIndex : indices) == underlay;
+  };
+  return endsAt(now, at, frame.indices.size()) && endsAt(fragments, at, previous.indices.size());
+}
+
+Damage FrameDamage::Update(const DrawList& frame, Vec2 targetPixels, std::uint32_t underlay) {
   Damage damage;
   const PixelArea everything{0, 0, static_cast<int>(targetPixels.x), static_cast<int>(targetPixels.y)};
   std::vector<Fragment> now;
@@ -308,8 +328,16 @@ Damage FrameDamage::Update(const DrawList& frame, Vec2 targetPixels) {
   if (!comparable || !Unmatched(frame, now, changed)) {
     changed.assign({Rect::Between({}, frame.screenSize)});
   }
+  std::vector<Rect> stale;
   if (comparable) {
     damage.unchangedIndices = UnchangedIndices(frame, now);
+    if (damage.unchangedIndices < underlay) {
+      // Drawn again with the rest, so that the picture can be mended from what is drawn there.
+      damage.underlayLost = !ChangedInPlace(frame, now, underlay, stale);
+      changed.insert(changed.end(), stale.begin(), stale.end());
+    }
+  } else {
+    damage.underlayLost = underlay > 0;
   }
   const Vec2 scale = frame.screenSize.x > 0 && frame.screenSize.y > 0
                          ? Vec2(targetPixels.x / frame.screenSize.x, targetPixels.y / frame.screenSize.y)
@@ -329,6 +357,16 @@ Damage FrameDamage::Update(const DrawList& frame, Vec2 targetPixels) {
     damage.areas = {everything};
   }
   damage.whole = damage.areas.size() == 1 && damage.areas.front() == everything;
+  if (damage.whole && !stale.empty()) {
+    damage.underlayLost = true;
+  }
+  if (!damage.underlayLost) {
+    for (const Rect& rect : stale) {
+      if (!rect.IsEmpty()) {
+        damage.underlayStale.push_back(CoveringPixels(rect, scale, targetPixels));
+      }
+    }
+  }
 
   previous = frame;
   fragments = readable ? std::move(now) : std::vector<Fragment>{};

@@ -22,13 +22,20 @@ struct Damage {
   /// How many indices, from the first, draw what they drew in the last frame: the pieces they make up are the same, in
   /// the same places of the drawing order. None when the last frame is not known.
   std::uint32_t unchangedIndices = 0;
+  /// Where a picture kept of the first indices of the last frame (as many as `Update` was told) no longer shows those
+  /// of this one: around the pieces among them that differ from the ones in their places. Each lies within an area.
+  std::vector<PixelArea> underlayStale;
+  /// That picture cannot be mended where it is stale: the pieces among those indices do not all span the indices they
+  /// did, or the frame is drawn whole.
+  bool underlayLost = false;
 };
 
 class FrameDamage {
  public:
   /// Compares the frame with the one before it and remembers it. The areas are in pixels of a target of that size,
-  /// over which the frame's screen is stretched.
-  Damage Update(const DrawList& frame, Vec2 targetPixels);
+  /// over which the frame's screen is stretched. `underlay` is how many of the last frame's first indices a picture
+  /// is kept of, if any.
+  Damage Update(const DrawList& frame, Vec2 targetPixels, std::uint32_t underlay = 0);
   /// The next frame is drawn whole, as when the picture it would be drawn over has been lost.
   void Forget() { remembered = false; }
 
@@ -54,6 +61,10 @@ class FrameDamage {
   bool Unmatched(const DrawList& frame, const std::vector<Fragment>& now, std::vector<Rect>& changed) const;
   /// The indices before the first fragment that differs from the one in its place in the last frame.
   [[nodiscard]] std::uint32_t UnchangedIndices(const DrawList& frame, const std::vector<Fragment>& now) const;
+  /// The bounds, in both frames, of the fragments among the first `underlay` indices that differ from the ones in
+  /// their places; false when those fragments do not all span the same indices as the ones in their places.
+  bool ChangedInPlace(const DrawList& frame, const std::vector<Fragment>& now, std::uint32_t underlay,
+                      std::vector<Rect>& changed) const;
 
   DrawList previous;
   std::vector<Fragment> fragments;

@@ -16,10 +16,15 @@ Presented FramePresenter::Show(const DrawList& frame, Vec2 windowPixels, const R
     --wholeFrames;
     damage.Forget();
   }
-  const Damage changed = damage.Update(frame, target->Size());
+  const Damage changed = damage.Update(frame, target->Size(), underlaid.value_or(0));
   const std::uint32_t unchanged = changed.unchangedIndices;
-  if (underlaid && *underlaid > unchanged) {
-    underlaid.reset();  // It holds a piece that has changed since.
+  // Where a piece that it holds changes in its place (a countdown's new second), it is mended as the frame is drawn;
+  // one that changes frame after frame had better lie above it.
+  const bool stale = underlaid && !changed.underlayStale.empty();
+  const bool lost = underlaid && (changed.underlayLost || (stale && mendedLast));
+  mendedLast = stale && !lost;
+  if (lost) {
+    underlaid.reset();
     // One that served only a few frames had better wait longer for the next to settle.
     framesToSettle = servedFrames < FramesWorthDrawing ? std::min(2 * framesToSettle, MostFramesToSettle) : 1;
   }
@@ -39,6 +44,7 @@ Presented FramePresenter::Show(const DrawList& frame, Vec2 windowPixels, const R
     if (redraw) {
       renderer.DrawUnderlay(frame, *target, unchanged);
       underlaid = unchanged;
+      ++underlaysDrawn;
       servedFrames = 0;
     }
     if (underlaid) {

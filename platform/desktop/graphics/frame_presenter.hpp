@@ -2,7 +2,8 @@
 // before, into a target that is kept from frame to frame, and the window is then given what changed: the whole
 // screen when its framebuffer no longer holds the last one. Where the
 // same pieces at the start of the drawing order stay unchanged frame after frame (all that lies beneath a breathing
-// button), they are drawn once into the target's underlay, and each changed area starts from a copy of it.
+// button), they are drawn once into the target's underlay, and each changed area starts from a copy of it. Where one of
+// those pieces changes in its place, the underlay is mended there from the frame drawn without it.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +43,8 @@ class FramePresenter {
 
   /// How many frames were drawn in part over the underlay.
   [[nodiscard]] long long FramesOverUnderlay() const { return overUnderlay; }
+  /// How many times the underlay was drawn whole.
+  [[nodiscard]] long long UnderlaysDrawn() const { return underlaysDrawn; }
 
  private:
   Renderer& renderer;
@@ -54,6 +57,8 @@ class FramePresenter {
   FrameDamage damage;
   /// How many of the frame's first indices the underlay holds drawn; none while it does not hold those of the frame.
   std::optional<std::uint32_t> underlaid;
+  /// Whether the last frame mended the underlay.
+  bool mendedLast = false;
   /// The unchanged indices of the last frame.
   std::uint32_t lastUnchanged = 0;
   /// For how many frames running after the last one it has been the same.
@@ -67,6 +72,7 @@ class FramePresenter {
   /// The frames drawn over the underlay since it was drawn.
   long long servedFrames = 0;
   long long overUnderlay = 0;
+  long long underlaysDrawn = 0;
 };
 
 }  // namespace Vusk

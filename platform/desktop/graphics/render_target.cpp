@@ -57,6 +57,15 @@ void RenderTarget::LayUnderlay(const PixelArea& area) const {
   glBindFramebuffer(GL_FRAMEBUFFER, samples.framebuffer.Id());
 }
 
+void RenderTarget::MendUnderlay(const PixelArea& area) const {
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, samples.framebuffer.Id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, underlay->framebuffer.Id());
+  glBlitFramebuffer(area.left, area.bottom, area.Right(), area.Top(), area.left, area.bottom, area.Right(), area.Top(),
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, samples.framebuffer.Id());
+}
+
 void RenderTarget::Resolve(std::span<const PixelArea> areas) const {
   if (!picture) {
     picture.emplace();

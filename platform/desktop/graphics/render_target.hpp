@@ -47,6 +47,9 @@ class RenderTarget {
   /// Copies the underlay's samples within the area into the target's, as they are, and directs drawing into the
   /// target. Leaves the scissor test off.
   void LayUnderlay(const PixelArea& area) const;
+  /// Copies the target's samples within the area into the underlay, as they are, and directs drawing into the target
+  /// again. Leaves the scissor test off.
+  void MendUnderlay(const PixelArea& area) const;
 
  private:
   struct Picture {

@@ -1,5 +1,6 @@
 #include "platform/desktop/graphics/renderer.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "platform/desktop/graphics/png.hpp"
@@ -91,12 +92,21 @@ void Renderer::Draw(const DrawList& frame, const RenderTarget& target, const Dam
       reach.push_back(known ? CoveringPixels(damage.batchBounds[at], scale, target.Size()) : PixelArea{});
     }
     for (const PixelArea& area : damage.areas) {
-      if (underlaid > 0) {
+      const bool stale = std::ranges::any_of(
+          damage.underlayStale, [&](const PixelArea& part) { return Intersection(part, area).Pixels() > 0; });
+      if (underlaid > 0 && !stale) {
         target.LayUnderlay(area);
       } else {
         glEnable(GL_SCISSOR_TEST);
         glScissor(area.left, area.bottom, area.width, area.height);
         glClear(GL_COLOR_BUFFER_BIT);
+      }
+      if (underlaid > 0 && stale) {
+        // What the underlay should hold here is drawn as a frame without it draws it, and kept; then the rest.
+        if (drawable) {
+          DrawBatches(frame, scale, &area, reach, 0, underlaid);
+        }
+        target.MendUnderlay(area);
       }
       if (drawable) {
         DrawBatches(frame, scale, &area, reach, underlaid, everything);
