@@ -26,10 +26,30 @@ class Frame {
     return *this;
   }
 
+  /// A fan around the centre, as the painter makes of a filled shape: `sides` corners on a circle.
+  Frame& AddFan(Vec2 centre, float radius, int sides, Color color) {
+    if (list.batches.empty() || list.batches.back().texture) {
+      list.batches.push_back({nullptr, Rect::Between({}, Screen), static_cast<std::uint32_t>(list.indices.size())});
+    }
+    const auto hub = static_cast<std::uint32_t>(list.vertices.size());
+    list.vertices.push_back({centre, {}, color});
+    for (int k = 0; k < sides; ++k) {
+      list.vertices.push_back({centre + radius * Vec2::FromAngle(Tau * static_cast<float>(k) / sides), {}, color});
+    }
+    const auto first = static_cast<std::uint32_t>(list.indices.size());
+    for (std::uint32_t k = 0; k < static_cast<std::uint32_t>(sides); ++k) {
+      list.indices.insert(list.indices.end(), {hub, hub + 1 + k, hub + 1 + (k + 1) % sides});
+    }
+    list.pieces.push_back({first, static_cast<std::uint32_t>(list.indices.size()) - first});
+    list.batches.back().indexCount += list.indices.size() - first;
+    return *this;
+  }
+
   DrawList list{.screenSize = Screen};
 };
 
 const PixelArea Everything{0, 0, 100, 200};
+constexpr Color Opaque{0.3F, 0.4F, 0.5F};
 
 TEST(FrameDamage, DrawsTheFirstFrameWholeAndAStillOneNotAtAll) {
   FrameDamage damage;
@@ -170,6 +190,37 @@ TEST(FrameDamage, SaysWhereAKeptPictureOfTheFirstIndicesIsStale) {
   (void)damage.Update(frame(Color::White, breath, false).list, Screen);
   EXPECT_TRUE(damage.Update(frame(Color::Black, {0, 0, 100, 200}, false).list, Screen, 12).underlayLost)
       << "a frame drawn whole";
+}
+
+TEST(FrameDamage, LeavesOutAChangeThatAnUnchangedOpaquePieceAboveHides) {
+  // A square that moves by a pixel, beneath or above what may hide it.
+  const struct {
+    const char* what;
+    Frame (*frame)(float);
+    bool hidden;
+  } cases[] = {
+      {"beneath an opaque rectangle",
+       [](float x) { return Frame().Add({x, 50, 10, 10}).Add({20, 30, 60, 60}, Opaque); }, true},
+      {"beneath an opaque disc", [](float x) { return Frame().Add({x, 50, 10, 10}).AddFan({45, 55}, 30, 32, Opaque); },
+       true},
+      {"beneath a translucent disc",
+       [](float x) { return Frame().Add({x, 50, 10, 10}).AddFan({45, 55}, 30, 32, Opaque.WithAlpha(0.9F)); }, false},
+      {"beneath an opaque rectangle that it reaches past",
+       [](float x) { return Frame().Add({x, 50, 10, 10}).Add({42, 30, 60, 60}, Opaque); }, false},
+      {"above an opaque rectangle", [](float x) { return Frame().Add({20, 30, 60, 60}, Opaque).Add({x, 50, 10, 10}); },
+       false},
+  };
+  for (const auto& [what, frame, hidden] : cases) {
+    FrameDamage damage;
+    (void)damage.Update(frame(40).list, Screen);
+    const Damage changed = damage.Update(frame(41).list, Screen);
+    EXPECT_EQ(changed.areas.empty(), hidden) << what;
+  }
+  FrameDamage damage;
+  (void)damage.Update(Frame().Add({40, 50, 10, 10}).Add({20, 30, 60, 60}, Opaque).list, Screen);
+  EXPECT_FALSE(
+      damage.Update(Frame().Add({41, 50, 10, 10}).Add({20, 30, 60, 60}, Color::White).list, Screen).areas.empty())
+      << "a rectangle that changes itself hides nothing";
 }
 
 TEST(FrameDamage, MergesAreasThatMeetAndTheClosestBeyondTheLimit) {

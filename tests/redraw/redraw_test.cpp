@@ -274,6 +274,40 @@ TEST_F(Redraw, WhatLiesBeneathAChangeIsDrawnOnceAndMendedOrDrawnAgainWhenItChang
   }
 }
 
+TEST_F(Redraw, AChangeThatAnOpaqueLayerAboveHidesIsNotDrawn) {
+  // A square breathes beneath a card: opaque, the card hides it until the square grows past its edge; translucent, or
+  // with a picture, or clipped, it does not hide it at all.
+  const Rect everything{0, 0, 64, 64};
+  const TexturePtr white =
+      std::make_shared<Texture>("White", 1, 1, PixelFormat::Rgba, std::vector<std::uint8_t>{255, 255, 255, 255});
+  const struct {
+    const char* what;
+    Color card;
+    TexturePtr picture;
+    Rect clip;
+    int drawn;
+  } cases[] = {
+      {"an opaque card", Color{0.3F, 0.4F, 0.5F}, nullptr, everything, 1 + 3 + 3},
+      {"a translucent card", Color{0.3F, 0.4F, 0.5F, 0.99F}, nullptr, everything, 20},
+      {"an opaque card with a picture", Color{0.3F, 0.4F, 0.5F}, white, everything, 20},
+      {"an opaque card clipped below the square's top", Color{0.3F, 0.4F, 0.5F}, nullptr, {0, 0, 64, 28}, 20},
+  };
+  for (const auto& [what, card, picture, clip, drawn] : cases) {
+    SCOPED_TRACE(what);
+    ways.emplace(Vec2(64, 64));
+    for (int frame = 0; frame < 20; ++frame) {
+      // Within the card but at the last two of every eight frames, when it reaches past its left edge, by a lot or by
+      // less than a pixel.
+      const float grown = frame % 8 == 6 ? 14.0F : frame % 8 == 7 ? 12.4F : static_cast<float>(frame % 3);
+      ways->Compare(Rectangles({{{0, 0, 64, 64}, Color::Black, everything},
+                                {{24 - grown, 24, 8 + grown, 8}, Color{1, 0, 0, 0.7F}, everything},
+                                {{12, 12, 40, 40}, card, clip, picture},
+                                {{5, 50, 50, 6}, Color{0, 0, 1, 0.5F}, everything}}));
+    }
+    EXPECT_EQ(ways->drawn, drawn);
+  }
+}
+
 TEST_F(Redraw, EveryChangeBeneathTheKeptUnderlayIsSeen) {
   // Seven layers: a picture, a clipped one, two that overlap, one with a white picture of its own, then the one that
   // breathes and one above it. From the tenth frame on, something beneath the breathing one changes, or the window
@@ -431,6 +465,9 @@ TEST_F(Redraw, ASheetSlidingInAndOut) {
   Watch(anna, {360, 800});
   anna.Press("IconButton Settings");
   world.Run(1);
+  const int before = ways->drawn;
+  world.Run(1);
+  EXPECT_LE(ways->drawn - before, 3) << "the sheet at rest hides the breathing play button";
   anna.Back();
   world.Run(1);
   EXPECT_GT(ways->partial, 0);

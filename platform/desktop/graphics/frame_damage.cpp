@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
 #include <span>
+#include <utility>
 
 namespace Vusk {
 
@@ -235,7 +237,8 @@ bool FrameDamage::Same(const Fragment& before, const DrawList& frame, const Frag
   return true;
 }
 
-bool FrameDamage::Unmatched(const DrawList& frame, const std::vector<Fragment>& now, std::vector<Rect>& changed) const {
+bool FrameDamage::Unmatched(const DrawList& frame, const std::vector<Fragment>& now, Vec2 scale, Vec2 targetPixels,
+                            std::vector<Rect>& changed) const {
   // Most frames differ in a few pieces in the middle: what is the same at both ends needs no search.
   std::size_t head = 0;
   while (head < fragments.size() && head < now.size() && fragments[head].hash == now[head].hash) {
@@ -264,25 +267,167 @@ bool FrameDamage::Unmatched(const DrawList& frame, const std::vector<Fragment>& 
     return false;
   }
   // Equal hashes matched in order; only equal contents count as unchanged.
+  std::vector<Change> changes;
+  std::vector<Kept> kept;
   std::size_t j = 0;
   for (std::size_t i = 0; i < fragments.size(); ++i) {
     if (!matchedBefore[i]) {
-      changed.push_back(fragments[i].bounds);
+      changes.push_back({fragments[i].bounds, true, i});
       continue;
     }
     while (!matchedNow[j]) {
-      changed.push_back(now[j++].bounds);
+      changes.push_back({now[j].bounds, false, j});
+      ++j;
     }
-    if (!Same(fragments[i], frame, now[j])) {
-      changed.push_back(fragments[i].bounds);
-      changed.push_back(now[j].bounds);
+    if (Same(fragments[i], frame, now[j])) {
+      kept.push_back({i, j});
+    } else {
+      changes.push_back({fragments[i].bounds, true, i});
+      changes.push_back({now[j].bounds, false, j});
     }
     ++j;
   }
   for (; j < now.size(); ++j) {
-    changed.push_back(now[j].bounds);
+    changes.push_back({now[j].bounds, false, j});
+  }
+  DropHidden(frame, now, kept, scale, targetPixels, changes);
+  for (const Change& change : changes) {
+    changed.push_back(change.bounds);
   }
   return true;
+}
+
+std::optional<FrameDamage::Outline> FrameDamage::OpaqueOutline(const DrawList& frame, const Fragment& fragment) {
+  const DrawBatch& batch = frame.batches[fragment.batch];
+  const std::uint32_t triangles = fragment.indexCount / 3;
+  if (batch.texture || triangles == 0 || fragment.indexCount % 3 != 0) {
+    return std::nullopt;
+  }
+  // A fan: every triangle has the first one's first corner, and begins where the one before it ended.
+  const auto corner = [&](std::uint32_t triangle, int at) {
+    return frame.indices[fragment.firstIndex + 3 * triangle + static_cast<std::uint32_t>(at)];
+  };
+  const std::uint32_t hub = corner(0, 0);
+  std::vector<std::uint32_t> chain{corner(0, 1)};
+  for (std::uint32_t triangle = 0; triangle < triangles; ++triangle) {
+    if (corner(triangle, 0) != hub || corner(triangle, 1) != chain.back()) {
+      return std::nullopt;
+    }
+    chain.push_back(corner(triangle, 2));
+  }
+  // Closed around the hub, the chain is the outline; open, the hub is one of its corners.
+  if (chain.back() == chain.front()) {
+    chain.pop_back();
+  } else {
+    chain.insert(chain.begin(), hub);
+  }
+  if (chain.size() < 3) {
+    return std::nullopt;
+  }
+  Outline outline{.clip = batch.clip};
+  for (const std::uint32_t index : chain) {
+    const DrawVertex& vertex = frame.vertices[index];
+    if (vertex.color.a != 1) {
+      return std::nullopt;
+    }
+    outline.corners.push_back(vertex.position);
+  }
+  if (frame.vertices[hub].color.a != 1) {
+    return std::nullopt;
+  }
+  const auto cross = [](Vec2 origin, Vec2 a, Vec2 b) {
+    return (a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x);
+  };
+  // Convex, turning once around, and tiled by the fan: then every point inside is covered exactly once.
+  const std::vector<Vec2>& corners = outline.corners;
+  const std::size_t count = corners.size();
+  float turning = 0;
+  float sign = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    const Vec2 a = corners[k];
+    const Vec2 b = corners[(k + 1) % count];
+    const Vec2 c = corners[(k + 2) % count];
+    const float turn = cross(a, b, c);
+    if (turn == 0) {
+      continue;
+    }
+    if (sign != 0 && (turn > 0) != (sign > 0)) {
+      return std::nullopt;
+    }
+    sign = turn;
+    turning += std::atan2(turn, Dot(b - a, c - b));
+  }
+  if (sign == 0 || std::abs(turning) > 3 * Pi) {
+    return std::nullopt;
+  }
+  const Vec2 centre = frame.vertices[hub].position;
+  for (std::uint32_t triangle = 0; triangle < triangles; ++triangle) {
+    const float area =
+        cross(centre, frame.vertices[corner(triangle, 1)].position, frame.vertices[corner(triangle, 2)].position);
+    if (area != 0 && (area > 0) != (sign > 0)) {
+      return std::nullopt;
+    }
+  }
+  if (sign < 0) {
+    std::ranges::reverse(outline.corners);
+  }
+  return outline;
+}
+
+void FrameDamage::DropHidden(const DrawList& frame, const std::vector<Fragment>& now, const std::vector<Kept>& kept,
+                             Vec2 scale, Vec2 targetPixels, std::vector<Change>& changes) const {
+  if (changes.empty()) {
+    return;
+  }
+  std::size_t firstBefore = fragments.size();
+  std::size_t firstNow = now.size();
+  for (const Change& change : changes) {
+    std::size_t& first = change.before ? firstBefore : firstNow;
+    first = std::min(first, change.at);
+  }
+  // Only what is drawn after a change can hide it; those are looked at once each.
+  std::vector<std::pair<const Kept*, Outline>> covers;
+  for (const Kept& pair : kept) {
+    if (pair.before > firstBefore || pair.now > firstNow) {
+      if (std::optional<Outline> outline = OpaqueOutline(frame, now[pair.now])) {
+        covers.emplace_back(&pair, std::move(*outline));
+      }
+    }
+  }
+  if (covers.empty()) {
+    return;
+  }
+  const auto hides = [&](const Outline& outline, const Rect& bounds) {
+    // Every sample of the pixels that the change could reach, with a pixel to spare, lies inside.
+    const PixelArea pixels = CoveringPixels(bounds, scale, targetPixels);
+    const Vec2 low =
+        Vec2(static_cast<float>(pixels.left - 1) / scale.x, static_cast<float>(pixels.bottom - 1) / scale.y);
+    const Vec2 high =
+        Vec2(static_cast<float>(pixels.Right() + 1) / scale.x, static_cast<float>(pixels.Top() + 1) / scale.y);
+    if (low.x < outline.clip.Left() || low.y < outline.clip.Bottom() || high.x > outline.clip.Right() ||
+        high.y > outline.clip.Top()) {
+      return false;
+    }
+    const std::vector<Vec2>& corners = outline.corners;
+    for (const Vec2 point : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}) {
+      for (std::size_t k = 0; k < corners.size(); ++k) {
+        const Vec2 a = corners[k];
+        const Vec2 b = corners[(k + 1) % corners.size()];
+        if ((b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x) <= 0) {
+          return false;
+        }
+      }
+    }
+    return true;
+  };
+  // A change beneath an unchanged opaque piece that hides all it could reach leaves every pixel as it was: each of its
+  // samples is the opaque piece's, blended with what follows it, in both frames.
+  std::erase_if(changes, [&](const Change& change) {
+    return !change.bounds.IsEmpty() && std::ranges::any_of(covers, [&](const auto& cover) {
+      const std::size_t after = change.before ? cover.first->before : cover.first->now;
+      return after > change.at && hides(cover.second, change.bounds);
+    });
+  });
 }
 
 std::uint32_t FrameDamage::UnchangedIndices(const DrawList& frame, const std::vector<Fragment>& now) const {
@@ -322,10 +467,13 @@ Damage FrameDamage::Update(const DrawList& frame, Vec2 targetPixels, std::uint32
   if (!readable) {
     damage.batchBounds.assign(frame.batches.size(), Rect::Between({}, frame.screenSize));
   }
+  const Vec2 scale = frame.screenSize.x > 0 && frame.screenSize.y > 0
+                         ? Vec2(targetPixels.x / frame.screenSize.x, targetPixels.y / frame.screenSize.y)
+                         : Vec2(1, 1);
   std::vector<Rect> changed;
   const bool comparable =
       readable && remembered && previousTarget == targetPixels && previous.screenSize == frame.screenSize;
-  if (!comparable || !Unmatched(frame, now, changed)) {
+  if (!comparable || !Unmatched(frame, now, scale, targetPixels, changed)) {
     changed.assign({Rect::Between({}, frame.screenSize)});
   }
   std::vector<Rect> stale;
@@ -339,9 +487,6 @@ Damage FrameDamage::Update(const DrawList& frame, Vec2 targetPixels, std::uint32
   } else {
     damage.underlayLost = underlay > 0;
   }
-  const Vec2 scale = frame.screenSize.x > 0 && frame.screenSize.y > 0
-                         ? Vec2(targetPixels.x / frame.screenSize.x, targetPixels.y / frame.screenSize.y)
-                         : Vec2(1, 1);
   std::vector<PixelArea> areas;
   for (const Rect& rect : changed) {
     if (!rect.IsEmpty()) {
@@ -362,8 +507,9 @@ Damage FrameDamage::Update(const DrawList& frame, Vec2 targetPixels, std::uint32
   }
   if (!damage.underlayLost) {
     for (const Rect& rect : stale) {
-      if (!rect.IsEmpty()) {
-        damage.underlayStale.push_back(CoveringPixels(rect, scale, targetPixels));
+      // A piece beneath that lies off the target leaves nothing to mend.
+      if (const PixelArea part = CoveringPixels(rect, scale, targetPixels); !rect.IsEmpty() && part.Pixels() > 0) {
+        damage.underlayStale.push_back(part);
       }
     }
   }

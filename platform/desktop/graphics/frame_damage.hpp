@@ -3,7 +3,9 @@
 // between the two (changed, added, removed or reordered ones) are where the frame has changed, in both places.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/desktop/graphics/pixel_area.hpp"
@@ -53,12 +55,35 @@ class FrameDamage {
     std::uint64_t textureVersion = 0;
   };
 
+  /// A change, where it lies in its frame: its position among that frame's fragments.
+  struct Change {
+    Rect bounds;
+    bool before = false;  ///< In the last frame; otherwise in this one.
+    std::size_t at = 0;
+  };
+  /// A fragment that is the same in both frames, at its positions in each.
+  struct Kept {
+    std::size_t before = 0;
+    std::size_t now = 0;
+  };
+  /// The convex outline, counter-clockwise, that a fragment's triangles cover once each, all of them opaque and of one
+  /// colour a corner, with no picture; and its clip.
+  struct Outline {
+    std::vector<Vec2> corners;
+    Rect clip;
+  };
+
+  static std::optional<Outline> OpaqueOutline(const DrawList& frame, const Fragment& fragment);
+  /// Leaves out the changes that an unchanged opaque fragment drawn after them hides whole, in both frames.
+  void DropHidden(const DrawList& frame, const std::vector<Fragment>& now, const std::vector<Kept>& kept, Vec2 scale,
+                  Vec2 targetPixels, std::vector<Change>& changes) const;
   /// False when the list is not as a painter makes it (pieces and batches in order, every index once and in range).
   bool Split(const DrawList& frame, std::vector<Fragment>& out, std::vector<Rect>& batchBounds) const;
   [[nodiscard]] bool Same(const Fragment& before, const DrawList& frame, const Fragment& now) const;
   /// The bounds of the fragments of each frame that have no equal in the other, in order; false when too many have
   /// changed to be worth the search.
-  bool Unmatched(const DrawList& frame, const std::vector<Fragment>& now, std::vector<Rect>& changed) const;
+  bool Unmatched(const DrawList& frame, const std::vector<Fragment>& now, Vec2 scale, Vec2 targetPixels,
+                 std::vector<Rect>& changed) const;
   /// The indices before the first fragment that differs from the one in its place in the last frame.
   [[nodiscard]] std::uint32_t UnchangedIndices(const DrawList& frame, const std::vector<Fragment>& now) const;
   /// The bounds, in both frames, of the fragments among the first `underlay` indices that differ from the ones in
