@@ -22,7 +22,9 @@ void main() {
   pixelTint = tint;
 })";
 
-// An edge pixel is shaded at its centre, which may lie outside the triangle, so the tint needs clamping.
+// An edge pixel is shaded at its centre, which may lie outside the triangle, so the tint needs clamping. An alpha of
+// one at every corner stays one however a driver interpolates it, so that an opaque shape replaces what lies beneath it
+// exactly: a frame drawn in part leaves out what such a shape hides.
 constexpr const char* FragmentSource = R"(#version 330 core
 uniform sampler2D picture;
 noperspective in vec2 pixelUv;
@@ -30,6 +32,7 @@ noperspective in vec4 pixelTint;
 out vec4 colour;
 void main() {
   vec4 tint = clamp(pixelTint, 0.0, 1.0);
+  tint.a = tint.a > 0.99999 ? 1.0 : tint.a;
   colour = vec4(tint.rgb * tint.a, tint.a) * texture(picture, pixelUv);
 })";
 
@@ -38,6 +41,7 @@ noperspective in vec4 pixelTint;
 out vec4 colour;
 void main() {
   vec4 tint = clamp(pixelTint, 0.0, 1.0);
+  tint.a = tint.a > 0.99999 ? 1.0 : tint.a;
   colour = vec4(tint.rgb * tint.a, tint.a);
 })";
 
