@@ -43,6 +43,11 @@ PixelArea Union(const PixelArea& a, const PixelArea& b) {
   return {left, bottom, std::max(a.Right(), b.Right()) - left, std::max(a.Top(), b.Top()) - bottom};
 }
 
+/// Positive when the way from `origin` to `a` and on to `b` turns counter-clockwise.
+float Turn(Vec2 origin, Vec2 a, Vec2 b) {
+  return (a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x);
+}
+
 bool Meet(const PixelArea& a, const PixelArea& b) {
   return a.left <= b.Right() && b.left <= a.Right() && a.bottom <= b.Top() && b.bottom <= a.Top();
 }
@@ -335,42 +340,6 @@ std::optional<FrameDamage::Outline> FrameDamage::OpaqueOutline(const DrawList& f
   if (frame.vertices[hub].color.a != 1) {
     return std::nullopt;
   }
-  const auto cross = [](Vec2 origin, Vec2 a, Vec2 b) {
-    return (a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x);
-  };
-  // Convex, turning once around, and tiled by the fan: then every point inside is covered exactly once.
-  const std::vector<Vec2>& corners = outline.corners;
-  const std::size_t count = corners.size();
-  float turning = 0;
-  float sign = 0;
-  for (std::size_t k = 0; k < count; ++k) {
-    const Vec2 a = corners[k];
-    const Vec2 b = corners[(k + 1) % count];
-    const Vec2 c = corners[(k + 2) % count];
-    const float turn = cross(a, b, c);
-    if (turn == 0) {
-      continue;
-    }
-    if (sign != 0 && (turn > 0) != (sign > 0)) {
-      return std::nullopt;
-    }
-    sign = turn;
-    turning += std::atan2(turn, Dot(b - a, c - b));
-  }
-  if (sign == 0 || std::abs(turning) > 3 * Pi) {
-    return std::nullopt;
-  }
-  const Vec2 centre = frame.vertices[hub].position;
-  for (std::uint32_t triangle = 0; triangle < triangles; ++triangle) {
-    const float area =
-        cross(centre, frame.vertices[corner(triangle, 1)].position, frame.vertices[corner(triangle, 2)].position);
-    if (area != 0 && (area > 0) != (sign > 0)) {
-      return std::nullopt;
-    }
-  }
-  if (sign < 0) {
-    std::ranges::reverse(outline.corners);
-  }
   return outline;
 }
 
@@ -408,14 +377,18 @@ void FrameDamage::DropHidden(const DrawList& frame, const std::vector<Fragment>&
         high.y > outline.clip.Top()) {
       return false;
     }
+    // On one side of every edge of the outline, the box is wound round by it, and so covered by a triangle of the
+    // fan: however they turn, the triangles cover a point as many times, counted with their turns, as the outline
+    // winds round it.
     const std::vector<Vec2>& corners = outline.corners;
+    float side = 0;
     for (const Vec2 point : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}) {
       for (std::size_t k = 0; k < corners.size(); ++k) {
-        const Vec2 a = corners[k];
-        const Vec2 b = corners[(k + 1) % corners.size()];
-        if ((b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x) <= 0) {
+        const float turn = Turn(corners[k], corners[(k + 1) % corners.size()], point);
+        if (turn == 0 || (side != 0 && (turn > 0) != (side > 0))) {
           return false;
         }
+        side = turn;
       }
     }
     return true;

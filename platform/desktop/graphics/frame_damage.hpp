@@ -66,8 +66,8 @@ class FrameDamage {
     std::size_t before = 0;
     std::size_t now = 0;
   };
-  /// The convex outline, counter-clockwise, that a fragment's triangles cover once each, all of them opaque and of one
-  /// colour a corner, with no picture; and its clip.
+  /// The outline of a fragment that is a fan of opaque triangles with no picture, and its clip: whatever lies on one
+  /// side of every edge of the outline, the fan covers.
   struct Outline {
     std::vector<Vec2> corners;
     Rect clip;

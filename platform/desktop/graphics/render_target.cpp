@@ -47,20 +47,19 @@ void RenderTarget::BeginUnderlay() const {
 }
 
 void RenderTarget::LayUnderlay(const PixelArea& area) const {
-  // Between two pictures of the same size and number of samples, with the same rectangle on both sides, the copy
-  // takes every sample as it is.
-  glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, underlay->framebuffer.Id());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, samples.framebuffer.Id());
-  glBlitFramebuffer(area.left, area.bottom, area.Right(), area.Top(), area.left, area.bottom, area.Right(), area.Top(),
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, samples.framebuffer.Id());
+  CopySamples(*underlay, samples, area);
 }
 
 void RenderTarget::MendUnderlay(const PixelArea& area) const {
+  CopySamples(samples, *underlay, area);
+}
+
+void RenderTarget::CopySamples(const Samples& from, const Samples& to, const PixelArea& area) const {
+  // Between two pictures of the same size and number of samples, with the same rectangle on both sides, the copy
+  // takes every sample as it is.
   glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, samples.framebuffer.Id());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, underlay->framebuffer.Id());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer.Id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer.Id());
   glBlitFramebuffer(area.left, area.bottom, area.Right(), area.Top(), area.left, area.bottom, area.Right(), area.Top(),
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, samples.framebuffer.Id());

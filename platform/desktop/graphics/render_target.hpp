@@ -75,6 +75,8 @@ class RenderTarget {
 
   /// Makes the texture hold the samples of the whole picture, and the framebuffer draw into it.
   void MakeSamples(const Samples& into) const;
+  /// Copies the samples within the area from one set into the other, and directs drawing into the target's.
+  void CopySamples(const Samples& from, const Samples& to, const PixelArea& area) const;
 
   const SampleResolver& resolver;
   int width;
