@@ -241,6 +241,35 @@ TEST_F(Redraw, AClipThatNarrowsAloneIsDrawnAgain) {
   EXPECT_EQ(ways->still, 1);
 }
 
+TEST_F(Redraw, APieceSlidingOutOfItsClipIsDrawnAsInAWholeFrameUntilItHasGone) {
+  // A clip is drawn rounded to whole pixels, and may spill past them, so a piece just outside it can still show in
+  // the pixel beside its edge. The clip's edges round down on the left and bottom and up on the right and top, and the
+  // piece slides a quarter of a pixel a frame from inside, across one edge, to two pixels beyond it.
+  const Rect everything{0, 0, 64, 64};
+  const Rect clip{20.25F, 18.25F, 20.5F, 24.5F};
+  const struct {
+    const char* what;
+    Vec2 from;
+    Vec2 step;
+  } cases[] = {
+      {"out on the left", {24, 27}, {-0.25F, 0}},
+      {"out on the right", {31, 27}, {0.25F, 0}},
+      {"out at the bottom", {27, 22}, {0, -0.25F}},
+      {"out at the top", {27, 30}, {0, 0.25F}},
+  };
+  for (const auto& [what, from, step] : cases) {
+    SCOPED_TRACE(what);
+    ways.emplace(Vec2(64, 64));
+    for (int frame = 0; frame < 48; ++frame) {
+      const Vec2 at = from + step * static_cast<float>(frame);
+      ways->Compare(Rectangles({{{0, 0, 64, 64}, Color::Black, everything},
+                                {{at.x, at.y, 6, 6}, Color::White, clip},
+                                {{2, 2, 8, 8}, Color{0, 0, 1, 0.5F}, everything}}));
+    }
+    EXPECT_EQ(ways->differing, 0);
+  }
+}
+
 TEST_F(Redraw, WhatLiesBeneathAChangeIsDrawnOnceAndMendedOrDrawnAgainWhenItChanges) {
   // One batch, split where the change begins: the layers beneath it come from the underlay, the one above is drawn.
   // At the eighth frame a layer beneath changes its colour, or begins to change its size at every frame.

@@ -179,12 +179,14 @@ std::vector<PixelArea> MergeAreas(std::vector<PixelArea> areas, std::size_t most
   }
 }
 
-bool FrameDamage::Split(const DrawList& frame, std::vector<Fragment>& out, std::vector<Rect>& batchBounds) const {
+bool FrameDamage::Split(const DrawList& frame, Vec2 scale, std::vector<Fragment>& out,
+                        std::vector<Rect>& batchBounds) const {
   out.clear();
   batchBounds.assign(frame.batches.size(), Rect{});
   if (!TilesIndices(frame.pieces, frame.indices.size()) || !TilesIndices(frame.batches, frame.indices.size())) {
     return false;
   }
+  const Vec2 pixel(1 / scale.x, 1 / scale.y);
   std::size_t batchAt = 0;
   for (const DrawPiece& piece : frame.pieces) {
     std::uint32_t index = piece.firstIndex;
@@ -215,7 +217,10 @@ bool FrameDamage::Split(const DrawList& frame, std::vector<Fragment>& out, std::
         high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
       }
       fragment.hash = hash;
-      fragment.bounds = Rect::Between(low, high).Intersection(batch.clip);
+      // The clip is drawn rounded to whole pixels, and may spill half a pixel past them: a piece that lies just
+      // outside it can still show in the pixel beside its edge.
+      const Rect drawnClip = Rect::Between(batch.clip.Min() - pixel, batch.clip.Max() + pixel);
+      fragment.bounds = Rect::Between(low, high).Intersection(drawnClip);
       if (!fragment.bounds.IsEmpty() && !Finite(fragment.bounds)) {
         return false;
       }
@@ -435,14 +440,14 @@ bool FrameDamage::ChangedInPlace(const DrawList& frame, const std::vector<Fragme
 Damage FrameDamage::Update(const DrawList& frame, Vec2 targetPixels, std::uint32_t underlay) {
   Damage damage;
   const PixelArea everything{0, 0, static_cast<int>(targetPixels.x), static_cast<int>(targetPixels.y)};
-  std::vector<Fragment> now;
-  const bool readable = Split(frame, now, damage.batchBounds);
-  if (!readable) {
-    damage.batchBounds.assign(frame.batches.size(), Rect::Between({}, frame.screenSize));
-  }
   const Vec2 scale = frame.screenSize.x > 0 && frame.screenSize.y > 0
                          ? Vec2(targetPixels.x / frame.screenSize.x, targetPixels.y / frame.screenSize.y)
                          : Vec2(1, 1);
+  std::vector<Fragment> now;
+  const bool readable = Split(frame, scale, now, damage.batchBounds);
+  if (!readable) {
+    damage.batchBounds.assign(frame.batches.size(), Rect::Between({}, frame.screenSize));
+  }
   std::vector<Rect> changed;
   const bool comparable =
       readable && remembered && previousTarget == targetPixels && previous.screenSize == frame.screenSize;

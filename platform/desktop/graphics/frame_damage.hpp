@@ -48,7 +48,7 @@ class FrameDamage {
   /// The part of one piece that lies in one batch.
   struct Fragment {
     std::uint64_t hash = 0;
-    Rect bounds;  ///< Screen units, within its clip; empty when it shows nothing.
+    Rect bounds;  ///< Screen units, within a pixel of its clip; empty when it shows nothing.
     std::uint32_t batch = 0;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
@@ -78,7 +78,8 @@ class FrameDamage {
   void DropHidden(const DrawList& frame, const std::vector<Fragment>& now, const std::vector<Kept>& kept, Vec2 scale,
                   Vec2 targetPixels, std::vector<Change>& changes) const;
   /// False when the list is not as a painter makes it (pieces and batches in order, every index once and in range).
-  bool Split(const DrawList& frame, std::vector<Fragment>& out, std::vector<Rect>& batchBounds) const;
+  /// `scale` is from the frame's screen to the target's pixels.
+  bool Split(const DrawList& frame, Vec2 scale, std::vector<Fragment>& out, std::vector<Rect>& batchBounds) const;
   [[nodiscard]] bool Same(const Fragment& before, const DrawList& frame, const Fragment& now) const;
   /// The bounds of the fragments of each frame that have no equal in the other, in order; false when too many have
   /// changed to be worth the search.
