@@ -65,7 +65,11 @@ GlWindow OpenWindow() {
 PhoneWindow::PhoneWindow(const std::string& programFolder)
     : video(StartVideo()), window(OpenWindow()), renderer(ProgramCache(programFolder)) {
   SDL_SetWindowMinimumSize(window.Get(), MinWidth, MinHeight);
-  SDL_GL_SetSwapInterval(1);
+  // Where a swap waits for the display's refresh, a part copied to the screen would not, and could tear while it
+  // moves: such a window swaps every frame. A software driver's swaps wait for nothing, so a partial copy shows no
+  // more than a swap would.
+  const bool swapsWait = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() != 0;
+  showsPart = partShown.Available() && !swapsWait;
 }
 
 Vec2 PhoneWindow::Size() const {
@@ -88,7 +92,7 @@ void PhoneWindow::Present(const DrawList& frame) {
     SDL_ShowWindow(window.Get());
   }
   const Presented presented = presenter.Show(frame, WindowPixels(), ScreenArea(), marginColor);
-  if (presented.drawn && !presented.whole && partShown.Available()) {
+  if (presented.drawn && !presented.whole && showsPart) {
     // No swap: the back buffer keeps the frame, and the next one draws only what changes in it again.
     partShown.Show(presented.areas);
   } else if (presented.drawn) {

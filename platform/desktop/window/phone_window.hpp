@@ -43,8 +43,9 @@ class PhoneWindow final : public Display {
   GlWindow window;
   Renderer renderer;
   FramePresenter presenter{renderer};
-  /// Frames drawn in part are shown in part, where the window system can.
+  /// Frames drawn in part are shown in part, where the window system can and swaps do not wait for the display.
   SubBufferCopy partShown;
+  bool showsPart = false;
   std::optional<Vec2> resolution;
   bool shown = false;
 };
