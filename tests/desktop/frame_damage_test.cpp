@@ -1,6 +1,7 @@
 #include "platform/desktop/graphics/frame_damage.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,60 @@ TEST(FrameDamage, LeavesOutAChangeThatAnUnchangedOpaquePieceAboveHides) {
   EXPECT_FALSE(
       damage.Update(Frame().Add({41, 50, 10, 10}).Add({20, 30, 60, 60}, Color::White).list, Screen).areas.empty())
       << "a rectangle that changes itself hides nothing";
+}
+
+TEST(FrameDamage, FindsWhereALaterOpaqueFanCoversTheOpaquePiecesJustBeforeIt) {
+  // A translucent square moves beneath a card and a disc; where the disc covers the card, the card need not be drawn.
+  const TexturePtr white =
+      std::make_shared<Texture>("White", 1, 1, PixelFormat::Rgba, std::vector<std::uint8_t>{255, 255, 255, 255});
+  const auto frame = [](float x, Color card, const TexturePtr& picture, Color disc, bool between) {
+    Frame made;
+    made.Add({0, 0, 100, 200}, Color::Black).Add({x, 40, 60, 60}, Color::White.WithAlpha(0.5F));
+    made.Add({25, 45, 50, 50}, card, picture);
+    if (between) {
+      made.Add({0, 60, 100, 5}, Color::White.WithAlpha(0.5F));
+    }
+    return made.AddFan({50, 70}, 22, 32, disc);
+  };
+  const struct {
+    const char* what;
+    Color card;
+    TexturePtr picture;
+    Color disc;
+    bool between;
+    bool covered;
+  } cases[] = {
+      {"an opaque card beneath an opaque disc", Opaque, nullptr, Opaque, false, true},
+      {"a translucent card", Opaque.WithAlpha(0.9F), nullptr, Opaque, false, false},
+      {"a card with a picture", Opaque, white, Opaque, false, false},
+      {"beneath a translucent disc", Opaque, nullptr, Opaque.WithAlpha(0.9F), false, false},
+      {"with a translucent layer between them", Opaque, nullptr, Opaque, true, false},
+  };
+  for (const auto& [what, card, picture, disc, between, covered] : cases) {
+    SCOPED_TRACE(what);
+    FrameDamage damage;
+    (void)damage.Update(frame(20, card, picture, disc, between).list, Screen);
+    const Frame moved = frame(21, card, picture, disc, between);
+    const Damage changed = damage.Update(moved.list, Screen);
+    ASSERT_EQ(changed.areas.size(), 1U);
+    ASSERT_EQ(changed.covered.size(), covered ? 1U : 0U);
+    if (covered) {
+      const Damage::Covered& found = changed.covered.front();
+      EXPECT_EQ(found.firstIndex, moved.list.pieces[2].firstIndex) << "the card";
+      EXPECT_EQ(found.endIndex, moved.list.pieces[3].firstIndex) << "up to the disc";
+      // Within the area, and inside the disc with a pixel to spare at every corner.
+      const PixelArea& area = changed.areas.front();
+      const PixelArea& pixels = found.pixels;
+      EXPECT_TRUE(pixels.left >= area.left && pixels.bottom >= area.bottom && pixels.Right() <= area.Right() &&
+                  pixels.Top() <= area.Top());
+      const auto at = [](int x, int y) { return Vec2(static_cast<float>(x), static_cast<float>(y)); };
+      for (const Vec2 corner : {at(pixels.left - 1, pixels.bottom - 1), at(pixels.Right() + 1, pixels.Top() + 1),
+                                at(pixels.left - 1, pixels.Top() + 1), at(pixels.Right() + 1, pixels.bottom - 1)}) {
+        EXPECT_LT((corner - Vec2(50, 70)).Length(), 22 * std::cos(Tau / 64));
+      }
+      EXPECT_GE(pixels.Pixels(), 20 * 20);
+    }
+  }
 }
 
 TEST(FrameDamage, MergesAreasThatMeetAndTheClosestBeyondTheLimit) {

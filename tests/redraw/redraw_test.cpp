@@ -1,6 +1,7 @@
 // The game's moving screens, drawn frame by frame into a window as the game draws them, only where they changed, and
 // drawn whole by the same renderer: each frame must come out byte for byte the same both ways.
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -334,6 +335,44 @@ TEST_F(Redraw, AChangeThatAnOpaqueLayerAboveHidesIsNotDrawn) {
                                 {{5, 50, 50, 6}, Color{0, 0, 1, 0.5F}, everything}}));
     }
     EXPECT_EQ(ways->drawn, drawn);
+  }
+}
+
+TEST_F(Redraw, OpaquePiecesThatALaterOneCoversAreDrawnOnlyAroundIt) {
+  // A square breathes beneath a card and a cover above it; where the cover hides the card, the card is not drawn,
+  // and around it, where the rectangles it is drawn in overlap, it is drawn twice. Only an opaque card may be, and
+  // only where the cover covers it: a diamond covers no square as large as the largest a square cover holds.
+  const Rect everything{0, 0, 64, 64};
+  const struct {
+    const char* what;
+    Color card;
+    bool diamond;
+  } cases[] = {
+      {"an opaque card beneath a square", Color{0.3F, 0.4F, 0.5F}, false},
+      {"an opaque card beneath a diamond", Color{0.3F, 0.4F, 0.5F}, true},
+      {"a translucent card beneath a square", Color{0.3F, 0.4F, 0.5F, 0.6F}, false},
+  };
+  for (const auto& [what, card, diamond] : cases) {
+    SCOPED_TRACE(what);
+    ways.emplace(Vec2(64, 64));
+    for (int frame = 0; frame < 12; ++frame) {
+      const float moved = static_cast<float>(frame % 3);
+      DrawList list = Rectangles({{{0, 0, 64, 64}, Color::Black, everything},
+                                  {{8 + moved, 8, 40, 40}, Color{1, 0, 0, 0.5F}, everything},
+                                  {{12, 12, 36, 36}, card, everything},
+                                  {{16, 16, 28, 28}, Color{0.2F, 0.6F, 0.3F}, everything},
+                                  {{0, 28, 64, 6}, Color{0, 0, 1, 0.5F}, everything}});
+      if (diamond) {
+        // The cover's corners, from its bottom left round to its bottom right, moved to the middles of its sides.
+        const std::uint32_t first = list.indices[list.pieces[3].firstIndex];
+        const std::array<Vec2, 4> middles{Vec2(30, 16), Vec2(16, 30), Vec2(30, 44), Vec2(44, 30)};
+        for (std::uint32_t corner = 0; corner < middles.size(); ++corner) {
+          list.vertices[first + corner].position = middles[corner];
+        }
+      }
+      ways->Compare(list);
+    }
+    EXPECT_EQ(ways->partial, 11);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/graphics/frame_damage.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <optional>
@@ -348,6 +349,99 @@ std::optional<FrameDamage::Outline> FrameDamage::OpaqueOutline(const DrawList& f
   return outline;
 }
 
+bool FrameDamage::Opaque(const DrawList& frame, const Fragment& fragment) {
+  if (frame.batches[fragment.batch].texture) {
+    return false;
+  }
+  for (std::uint32_t at = 0; at < fragment.indexCount; ++at) {
+    if (frame.vertices[frame.indices[fragment.firstIndex + at]].color.a != 1) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool FrameDamage::Covers(const Outline& outline, const PixelArea& pixels, Vec2 scale) {
+  const Vec2 low = Vec2(static_cast<float>(pixels.left - 1) / scale.x, static_cast<float>(pixels.bottom - 1) / scale.y);
+  const Vec2 high =
+      Vec2(static_cast<float>(pixels.Right() + 1) / scale.x, static_cast<float>(pixels.Top() + 1) / scale.y);
+  if (low.x < outline.clip.Left() || low.y < outline.clip.Bottom() || high.x > outline.clip.Right() ||
+      high.y > outline.clip.Top()) {
+    return false;
+  }
+  // On one side of every edge of the outline, the box is wound round by it, and so covered by a triangle of the fan:
+  // however they turn, the triangles cover a point as many times, counted with their turns, as the outline winds
+  // round it.
+  const std::vector<Vec2>& corners = outline.corners;
+  float side = 0;
+  for (const Vec2 point : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}) {
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+      const float turn = Turn(corners[k], corners[(k + 1) % corners.size()], point);
+      if (turn == 0 || (side != 0 && (turn > 0) != (side > 0))) {
+        return false;
+      }
+      side = turn;
+    }
+  }
+  return true;
+}
+
+void FrameDamage::FindCovered(const DrawList& frame, const std::vector<Fragment>& now, Vec2 scale, Damage& damage) {
+  // Shares of the cover's half width and height tried, from the largest: a disc holds a square of a little less than 0.71.
+  constexpr std::array<float, 4> Shares{0.95F, 0.85F, 0.7F, 0.6F};
+  constexpr int FewestPixels = 64;
+  // Whether each fragment leaves what lies beneath it, which ends a run of opaque ones; and, once looked for, the
+  // outline of each that could cover.
+  std::vector<bool> endsRun(now.size());
+  for (std::size_t at = 0; at < now.size(); ++at) {
+    endsRun[at] = !now[at].bounds.IsEmpty() && !Opaque(frame, now[at]);
+  }
+  std::vector<std::optional<std::optional<Outline>>> outlines(now.size());
+  for (const PixelArea& area : damage.areas) {
+    const Rect reach =
+        Rect::Between(Vec2(static_cast<float>(area.left) / scale.x, static_cast<float>(area.bottom) / scale.y),
+                      Vec2(static_cast<float>(area.Right()) / scale.x, static_cast<float>(area.Top()) / scale.y));
+    std::optional<Damage::Covered> best;
+    std::size_t run = 0;  // The first of the opaque fragments just before `at`.
+    for (std::size_t at = 0; at < now.size(); ++at) {
+      const Fragment& cover = now[at];
+      if (run < at && cover.bounds.Overlaps(reach)) {
+        if (!outlines[at]) {
+          outlines[at] = OpaqueOutline(frame, cover);
+        }
+        const std::optional<Outline>& outline = *outlines[at];
+        const Vec2 centre = cover.bounds.Centre();
+        for (const float share : outline ? std::span<const float>(Shares) : std::span<const float>()) {
+          const Vec2 half = cover.bounds.Size() * (share / 2);
+          const int left = std::max(area.left, static_cast<int>(std::ceil((centre.x - half.x) * scale.x)));
+          const int bottom = std::max(area.bottom, static_cast<int>(std::ceil((centre.y - half.y) * scale.y)));
+          const int right = std::min(area.Right(), static_cast<int>(std::floor((centre.x + half.x) * scale.x)));
+          const int top = std::min(area.Top(), static_cast<int>(std::floor((centre.y + half.y) * scale.y)));
+          const PixelArea pixels{left, bottom, right - left, top - bottom};
+          if (pixels.width <= 0 || pixels.height <= 0 || pixels.Pixels() < FewestPixels ||
+              (best && best->pixels.Pixels() >= pixels.Pixels())) {
+            break;
+          }
+          if (Covers(*outline, pixels, scale)) {
+            best = Damage::Covered{pixels, now[run].firstIndex, cover.firstIndex};
+            break;
+          }
+        }
+      }
+      // A run keeps to one batch, so that every rectangle it is drawn in reaches a sample for all of its triangles or
+      // for none.
+      if (endsRun[at]) {
+        run = at + 1;
+      } else if (run < at && now[run].batch != cover.batch) {
+        run = at;
+      }
+    }
+    if (best) {
+      damage.covered.push_back(*best);
+    }
+  }
+}
+
 void FrameDamage::DropHidden(const DrawList& frame, const std::vector<Fragment>& now, const std::vector<Kept>& kept,
                              Vec2 scale, Vec2 targetPixels, std::vector<Change>& changes) const {
   if (changes.empty()) {
@@ -372,31 +466,7 @@ void FrameDamage::DropHidden(const DrawList& frame, const std::vector<Fragment>&
     return;
   }
   const auto hides = [&](const Outline& outline, const Rect& bounds) {
-    // Every sample of the pixels that the change could reach, with a pixel to spare, lies inside.
-    const PixelArea pixels = CoveringPixels(bounds, scale, targetPixels);
-    const Vec2 low =
-        Vec2(static_cast<float>(pixels.left - 1) / scale.x, static_cast<float>(pixels.bottom - 1) / scale.y);
-    const Vec2 high =
-        Vec2(static_cast<float>(pixels.Right() + 1) / scale.x, static_cast<float>(pixels.Top() + 1) / scale.y);
-    if (low.x < outline.clip.Left() || low.y < outline.clip.Bottom() || high.x > outline.clip.Right() ||
-        high.y > outline.clip.Top()) {
-      return false;
-    }
-    // On one side of every edge of the outline, the box is wound round by it, and so covered by a triangle of the
-    // fan: however they turn, the triangles cover a point as many times, counted with their turns, as the outline
-    // winds round it.
-    const std::vector<Vec2>& corners = outline.corners;
-    float side = 0;
-    for (const Vec2 point : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}) {
-      for (std::size_t k = 0; k < corners.size(); ++k) {
-        const float turn = Turn(corners[k], corners[(k + 1) % corners.size()], point);
-        if (turn == 0 || (side != 0 && (turn > 0) != (side > 0))) {
-          return false;
-        }
-        side = turn;
-      }
-    }
-    return true;
+    return Covers(outline, CoveringPixels(bounds, scale, targetPixels), scale);
   };
   // A change beneath an unchanged opaque piece that hides all it could reach leaves every pixel as it was: each of its
   // samples is the opaque piece's, blended with what follows it, in both frames.
@@ -490,6 +560,10 @@ Damage FrameDamage::Update(const DrawList& frame, Vec2 targetPixels, std::uint32
         damage.underlayStale.push_back(part);
       }
     }
+  }
+
+  if (readable && !damage.whole) {
+    FindCovered(frame, now, scale, damage);
   }
 
   previous = frame;

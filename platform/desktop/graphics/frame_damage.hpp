@@ -30,6 +30,17 @@ struct Damage {
   /// That picture cannot be mended where it is stale: the pieces among those indices do not all span the indices they
   /// did, or the frame is drawn whole.
   bool underlayLost = false;
+
+  /// Pixels where an opaque piece of this frame replaces every sample, and the indices of opaque pieces drawn before
+  /// it that need not be drawn there. Drawn twice on a sample, an opaque piece leaves what it leaves drawn once, so
+  /// they can be drawn around the pixels in overlapping rectangles.
+  struct Covered {
+    PixelArea pixels;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t endIndex = 0;
+  };
+  /// At most one within each area.
+  std::vector<Covered> covered;
 };
 
 class FrameDamage {
@@ -74,6 +85,13 @@ class FrameDamage {
   };
 
   static std::optional<Outline> OpaqueOutline(const DrawList& frame, const Fragment& fragment);
+  /// Whether the fragment writes its own colour whatever lies beneath: opaque at every corner, without a picture.
+  static bool Opaque(const DrawList& frame, const Fragment& fragment);
+  /// Whether every sample of the pixels, with a pixel to spare, lies inside the outline and its clip.
+  static bool Covers(const Outline& outline, const PixelArea& pixels, Vec2 scale);
+  /// Finds, within each area of a frame drawn in part, the largest pixels that an opaque fan of the frame covers with
+  /// opaque pieces drawn just before it.
+  static void FindCovered(const DrawList& frame, const std::vector<Fragment>& now, Vec2 scale, Damage& damage);
   /// Leaves out the changes that an unchanged opaque fragment drawn after them hides whole, in both frames.
   void DropHidden(const DrawList& frame, const std::vector<Fragment>& now, const std::vector<Kept>& kept, Vec2 scale,
                   Vec2 targetPixels, std::vector<Change>& changes) const;

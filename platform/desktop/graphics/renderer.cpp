@@ -1,6 +1,7 @@
 #include "platform/desktop/graphics/renderer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "platform/desktop/graphics/png.hpp"
@@ -109,12 +110,41 @@ void Renderer::Draw(const DrawList& frame, const RenderTarget& target, const Dam
         target.MendUnderlay(area);
       }
       if (drawable) {
-        DrawBatches(frame, scale, &area, reach, underlaid, everything);
+        DrawArea(frame, scale, area, reach, damage, underlaid);
       }
     }
   }
   glDisable(GL_SCISSOR_TEST);
   textures.Prune();
+}
+
+void Renderer::DrawArea(const DrawList& frame, Vec2 scale, const PixelArea& area, std::span<const PixelArea> reach,
+                        const Damage& damage, std::uint32_t from) {
+  const auto everything = static_cast<std::uint32_t>(frame.indices.size());
+  const auto inside = std::ranges::find_if(damage.covered, [&](const Damage::Covered& covered) {
+    return Intersection(covered.pixels, area) == covered.pixels;
+  });
+  const std::uint32_t first = inside != damage.covered.end() ? std::max(inside->firstIndex, from) : everything;
+  if (inside == damage.covered.end() || first >= inside->endIndex) {
+    DrawBatches(frame, scale, &area, reach, from, everything);
+    return;
+  }
+  // The opaque pieces are drawn only around the pixels that a later opaque piece covers. Drawn again where the
+  // rectangles around them overlap or spill into one another, they leave what they leave once.
+  const PixelArea& covered = inside->pixels;
+  DrawBatches(frame, scale, &area, reach, from, first);
+  const std::array<PixelArea, 4> around{{
+      {area.left, covered.Top(), area.width, area.Top() - covered.Top()},
+      {area.left, area.bottom, area.width, covered.bottom - area.bottom},
+      {area.left, covered.bottom, covered.left - area.left, covered.height},
+      {covered.Right(), covered.bottom, area.Right() - covered.Right(), covered.height},
+  }};
+  for (const PixelArea& part : around) {
+    if (part.width > 0 && part.height > 0) {
+      DrawBatches(frame, scale, &part, reach, first, inside->endIndex);
+    }
+  }
+  DrawBatches(frame, scale, &area, reach, inside->endIndex, everything);
 }
 
 void Renderer::DrawUnderlay(const DrawList& frame, const RenderTarget& target, std::uint32_t upTo) {

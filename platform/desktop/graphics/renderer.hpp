@@ -39,6 +39,10 @@ class Renderer {
   /// into it is skipped.
   void DrawBatches(const DrawList& frame, Vec2 scale, const PixelArea* area, std::span<const PixelArea> reach,
                    std::uint32_t from, std::uint32_t upTo);
+  /// The indices from `from` on within one area of a frame drawn in part, leaving out the opaque pieces where a later
+  /// one covers them.
+  void DrawArea(const DrawList& frame, Vec2 scale, const PixelArea& area, std::span<const PixelArea> reach,
+                const Damage& damage, std::uint32_t from);
 
   /// Directs the batches to come to one of the programs.
   void UseProgram(const ShaderProgram& wanted, Vec2 screenSize);
