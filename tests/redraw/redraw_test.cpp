@@ -376,6 +376,43 @@ TEST_F(Redraw, OpaquePiecesThatALaterOneCoversAreDrawnOnlyAroundIt) {
   }
 }
 
+TEST_F(Redraw, OpaquePiecesDrawnAroundACoverLeaveNoEarlierOneBesideIt) {
+  // A draw may spill past the left and bottom edges of its rectangle with only those of its triangles that reach into
+  // the rectangle. Beside the covered pixels (columns and rows 19 to 40), a second opaque piece of the card's batch
+  // ends where a rectangle that the card is drawn in around them begins, and the card must not be spilt over it.
+  const Rect everything{0, 0, 64, 64};
+  const struct {
+    const char* what;
+    Rect beside;
+  } cases[] = {
+      {"left of them, below their bottom edge", {12, 12, 6, 7}},
+      {"right of them, below their bottom edge", {42, 12, 6, 7}},
+      {"above them, left of their right edge", {34, 41, 7, 6}},
+      {"right of them, below their top edge", {41, 34, 6, 7}},
+      {"below them, left of their left edge", {12, 12, 7, 6}},
+  };
+  for (const auto& [what, beside] : cases) {
+    SCOPED_TRACE(what);
+    ways.emplace(Vec2(64, 64));
+    FrameDamage probe;
+    for (int frame = 0; frame < 6; ++frame) {
+      const float moved = static_cast<float>(frame % 3);
+      const DrawList list = Rectangles({{{0, 0, 64, 64}, Color::Black, everything},
+                                        {{8 + moved, 8, 40, 40}, Color{1, 0, 0, 0.5F}, everything},
+                                        {{12, 12, 36, 36}, Color{0.3F, 0.4F, 0.5F}, everything},
+                                        {beside, Color{0.9F, 0.8F, 0.1F}, everything},
+                                        {{16, 16, 28, 28}, Color{0.2F, 0.6F, 0.3F}, everything}});
+      const Damage damage = probe.Update(list, list.screenSize);
+      if (frame > 0) {
+        ASSERT_EQ(damage.covered.size(), 1U) << "the cover's pixels should be left out for the card";
+        EXPECT_EQ(damage.covered.front().pixels, (PixelArea{19, 19, 22, 22}));
+      }
+      ways->Compare(list);
+    }
+    EXPECT_EQ(ways->differing, 0);
+  }
+}
+
 TEST_F(Redraw, EveryChangeBeneathTheKeptUnderlayIsSeen) {
   // Seven layers: a picture, a clipped one, two that overlap, one with a white picture of its own, then the one that
   // breathes and one above it. From the tenth frame on, something beneath the breathing one changes, or the window

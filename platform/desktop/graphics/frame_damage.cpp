@@ -387,7 +387,8 @@ bool FrameDamage::Covers(const Outline& outline, const PixelArea& pixels, Vec2 s
 }
 
 void FrameDamage::FindCovered(const DrawList& frame, const std::vector<Fragment>& now, Vec2 scale, Damage& damage) {
-  // Shares of the cover's half width and height tried, from the largest: a disc holds a square of a little less than 0.71.
+  // Shares of the cover's half width and height tried, from the largest: a disc holds a square of a little less than
+  // 0.71.
   constexpr std::array<float, 4> Shares{0.95F, 0.85F, 0.7F, 0.6F};
   constexpr int FewestPixels = 64;
   // Whether each fragment leaves what lies beneath it, which ends a run of opaque ones; and, once looked for, the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "platform/desktop/graphics/png.hpp"
 
@@ -130,17 +131,23 @@ void Renderer::DrawArea(const DrawList& frame, Vec2 scale, const PixelArea& area
     return;
   }
   // The opaque pieces are drawn only around the pixels that a later opaque piece covers. Drawn again where the
-  // rectangles around them overlap or spill into one another, they leave what they leave once.
+  // rectangles around them overlap, they leave what they leave once. What a rectangle spills past its left and bottom
+  // edges, though, is drawn only by the triangles that reach into it, and may leave an earlier piece where a later one
+  // lies: each rectangle is drawn before those it spills into, which draw those pixels again whole. So the one on the
+  // right comes first, and the one above stops where it begins, rather than a pixel past it.
   const PixelArea& covered = inside->pixels;
   DrawBatches(frame, scale, &area, reach, from, first);
-  const std::array<PixelArea, 4> around{{
-      {area.left, covered.Top(), area.width, area.Top() - covered.Top()},
-      {area.left, area.bottom, area.width, covered.bottom - area.bottom},
-      {area.left, covered.bottom, covered.left - area.left, covered.height},
-      {covered.Right(), covered.bottom, area.Right() - covered.Right(), covered.height},
+  const bool right = covered.Right() < area.Right();
+  // Each with whether it holds any pixels; the one above reaches the one on the right only when there is none.
+  const std::array<std::pair<PixelArea, bool>, 4> around{{
+      {{covered.Right(), area.bottom, area.Right() - covered.Right(), area.height}, right},
+      {{area.left, covered.Top(), covered.Right() - area.left - (right ? 1 : 0), area.Top() - covered.Top()},
+       covered.Top() < area.Top()},
+      {{covered.left, area.bottom, covered.width, covered.bottom - area.bottom}, covered.bottom > area.bottom},
+      {{area.left, area.bottom, covered.left - area.left, covered.Top() - area.bottom}, covered.left > area.left},
   }};
-  for (const PixelArea& part : around) {
-    if (part.width > 0 && part.height > 0) {
+  for (const auto& [part, holdsPixels] : around) {
+    if (holdsPixels) {
       DrawBatches(frame, scale, &part, reach, first, inside->endIndex);
     }
   }
