@@ -338,11 +338,23 @@ TEST_F(Redraw, AChangeThatAnOpaqueLayerAboveHidesIsNotDrawn) {
   }
 }
 
+/// A square that moves by `moved` beneath a card and a cover above it, with other layers given between the card and
+/// the cover, and one more above them all.
+DrawList CoveredCard(float moved, Color card, const std::vector<Layer>& between = {}) {
+  const Rect everything{0, 0, 64, 64};
+  std::vector<Layer> layers{{{0, 0, 64, 64}, Color::Black, everything},
+                            {{8 + moved, 8, 40, 40}, Color{1, 0, 0, 0.5F}, everything},
+                            {{12, 12, 36, 36}, card, everything}};
+  layers.insert(layers.end(), between.begin(), between.end());
+  layers.push_back({{16, 16, 28, 28}, Color{0.2F, 0.6F, 0.3F}, everything});
+  layers.push_back({{0, 28, 64, 6}, Color{0, 0, 1, 0.5F}, everything});
+  return Rectangles(layers);
+}
+
 TEST_F(Redraw, OpaquePiecesThatALaterOneCoversAreDrawnOnlyAroundIt) {
   // A square breathes beneath a card and a cover above it; where the cover hides the card, the card is not drawn,
   // and around it, where the rectangles it is drawn in overlap, it is drawn twice. Only an opaque card may be, and
   // only where the cover covers it: a diamond covers no square as large as the largest a square cover holds.
-  const Rect everything{0, 0, 64, 64};
   const struct {
     const char* what;
     Color card;
@@ -357,11 +369,7 @@ TEST_F(Redraw, OpaquePiecesThatALaterOneCoversAreDrawnOnlyAroundIt) {
     ways.emplace(Vec2(64, 64));
     for (int frame = 0; frame < 12; ++frame) {
       const float moved = static_cast<float>(frame % 3);
-      DrawList list = Rectangles({{{0, 0, 64, 64}, Color::Black, everything},
-                                  {{8 + moved, 8, 40, 40}, Color{1, 0, 0, 0.5F}, everything},
-                                  {{12, 12, 36, 36}, card, everything},
-                                  {{16, 16, 28, 28}, Color{0.2F, 0.6F, 0.3F}, everything},
-                                  {{0, 28, 64, 6}, Color{0, 0, 1, 0.5F}, everything}});
+      DrawList list = CoveredCard(moved, card);
       if (diamond) {
         // The cover's corners, from its bottom left round to its bottom right, moved to the middles of its sides.
         const std::uint32_t first = list.indices[list.pieces[3].firstIndex];
@@ -380,7 +388,6 @@ TEST_F(Redraw, OpaquePiecesDrawnAroundACoverLeaveNoEarlierOneBesideIt) {
   // A draw may spill past the left and bottom edges of its rectangle with only those of its triangles that reach into
   // the rectangle. Beside the covered pixels (columns and rows 19 to 40), a second opaque piece of the card's batch
   // ends where a rectangle that the card is drawn in around them begins, and the card must not be spilt over it.
-  const Rect everything{0, 0, 64, 64};
   const struct {
     const char* what;
     Rect beside;
@@ -397,11 +404,7 @@ TEST_F(Redraw, OpaquePiecesDrawnAroundACoverLeaveNoEarlierOneBesideIt) {
     FrameDamage probe;
     for (int frame = 0; frame < 6; ++frame) {
       const float moved = static_cast<float>(frame % 3);
-      const DrawList list = Rectangles({{{0, 0, 64, 64}, Color::Black, everything},
-                                        {{8 + moved, 8, 40, 40}, Color{1, 0, 0, 0.5F}, everything},
-                                        {{12, 12, 36, 36}, Color{0.3F, 0.4F, 0.5F}, everything},
-                                        {beside, Color{0.9F, 0.8F, 0.1F}, everything},
-                                        {{16, 16, 28, 28}, Color{0.2F, 0.6F, 0.3F}, everything}});
+      const DrawList list = CoveredCard(moved, Color{0.3F, 0.4F, 0.5F}, {{beside, Color{0.9F, 0.8F, 0.1F}}});
       const Damage damage = probe.Update(list, list.screenSize);
       if (frame > 0) {
         ASSERT_EQ(damage.covered.size(), 1U) << "the cover's pixels should be left out for the card";

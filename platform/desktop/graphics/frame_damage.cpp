@@ -391,50 +391,58 @@ void FrameDamage::FindCovered(const DrawList& frame, const std::vector<Fragment>
   // 0.71.
   constexpr std::array<float, 4> Shares{0.95F, 0.85F, 0.7F, 0.6F};
   constexpr int FewestPixels = 64;
-  // Whether each fragment leaves what lies beneath it, which ends a run of opaque ones; and, once looked for, the
-  // outline of each that could cover.
-  std::vector<bool> endsRun(now.size());
-  for (std::size_t at = 0; at < now.size(); ++at) {
-    endsRun[at] = !now[at].bounds.IsEmpty() && !Opaque(frame, now[at]);
-  }
-  std::vector<std::optional<std::optional<Outline>>> outlines(now.size());
+  std::vector<Rect> reaches;
   for (const PixelArea& area : damage.areas) {
-    const Rect reach =
+    reaches.push_back(
         Rect::Between(Vec2(static_cast<float>(area.left) / scale.x, static_cast<float>(area.bottom) / scale.y),
-                      Vec2(static_cast<float>(area.Right()) / scale.x, static_cast<float>(area.Top()) / scale.y));
-    std::optional<Damage::Covered> best;
-    std::size_t run = 0;  // The first of the opaque fragments just before `at`.
-    for (std::size_t at = 0; at < now.size(); ++at) {
-      const Fragment& cover = now[at];
-      if (run < at && cover.bounds.Overlaps(reach)) {
-        if (!outlines[at]) {
-          outlines[at] = OpaqueOutline(frame, cover);
-        }
-        const std::optional<Outline>& outline = *outlines[at];
-        const Vec2 centre = cover.bounds.Centre();
-        for (const float share : outline ? std::span<const float>(Shares) : std::span<const float>()) {
-          const Vec2 half = cover.bounds.Size() * (share / 2);
-          const int left = std::max(area.left, static_cast<int>(std::ceil((centre.x - half.x) * scale.x)));
-          const int bottom = std::max(area.bottom, static_cast<int>(std::ceil((centre.y - half.y) * scale.y)));
-          const int right = std::min(area.Right(), static_cast<int>(std::floor((centre.x + half.x) * scale.x)));
-          const int top = std::min(area.Top(), static_cast<int>(std::floor((centre.y + half.y) * scale.y)));
-          const PixelArea pixels{left, bottom, right - left, top - bottom};
-          if (pixels.width <= 0 || pixels.height <= 0 || pixels.Pixels() < FewestPixels ||
-              (best && best->pixels.Pixels() >= pixels.Pixels())) {
-            break;
-          }
-          if (Covers(*outline, pixels, scale)) {
-            best = Damage::Covered{pixels, now[run].firstIndex, cover.firstIndex};
-            break;
-          }
-        }
+                      Vec2(static_cast<float>(area.Right()) / scale.x, static_cast<float>(area.Top()) / scale.y)));
+  }
+  // The opaque fans that reach an area, each with the first index of the run of opaque fragments just before it.
+  struct Candidate {
+    const Fragment* cover;
+    std::uint32_t runFirst;
+    Outline outline;
+  };
+  std::vector<Candidate> candidates;
+  std::size_t run = 0;  // The first of the opaque fragments just before `at`.
+  for (std::size_t at = 0; at < now.size(); ++at) {
+    const Fragment& cover = now[at];
+    if (run < at && std::ranges::any_of(reaches, [&](const Rect& reach) { return cover.bounds.Overlaps(reach); })) {
+      if (std::optional<Outline> outline = OpaqueOutline(frame, cover)) {
+        candidates.push_back({&cover, now[run].firstIndex, std::move(*outline)});
       }
-      // A run keeps to one batch, so that every rectangle it is drawn in reaches a sample for all of its triangles or
-      // for none.
-      if (endsRun[at]) {
-        run = at + 1;
-      } else if (run < at && now[run].batch != cover.batch) {
-        run = at;
+    }
+    // A run keeps to one batch, so that every rectangle it is drawn in reaches a sample for all of its triangles or
+    // for none.
+    if (!cover.bounds.IsEmpty() && !Opaque(frame, cover)) {
+      run = at + 1;
+    } else if (run < at && now[run].batch != cover.batch) {
+      run = at;
+    }
+  }
+  for (std::size_t k = 0; k < damage.areas.size(); ++k) {
+    const PixelArea& area = damage.areas[k];
+    std::optional<Damage::Covered> best;
+    for (const auto& [cover, runFirst, outline] : candidates) {
+      if (!cover->bounds.Overlaps(reaches[k])) {
+        continue;
+      }
+      const Vec2 centre = cover->bounds.Centre();
+      for (const float share : Shares) {
+        const Vec2 half = cover->bounds.Size() * (share / 2);
+        const int left = std::max(area.left, static_cast<int>(std::ceil((centre.x - half.x) * scale.x)));
+        const int bottom = std::max(area.bottom, static_cast<int>(std::ceil((centre.y - half.y) * scale.y)));
+        const int right = std::min(area.Right(), static_cast<int>(std::floor((centre.x + half.x) * scale.x)));
+        const int top = std::min(area.Top(), static_cast<int>(std::floor((centre.y + half.y) * scale.y)));
+        const PixelArea pixels{left, bottom, right - left, top - bottom};
+        if (pixels.width <= 0 || pixels.height <= 0 || pixels.Pixels() < FewestPixels ||
+            (best && best->pixels.Pixels() >= pixels.Pixels())) {
+          break;
+        }
+        if (Covers(outline, pixels, scale)) {
+          best = Damage::Covered{pixels, runFirst, cover->firstIndex};
+          break;
+        }
       }
     }
     if (best) {

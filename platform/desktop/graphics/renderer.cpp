@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <utility>
 
 #include "platform/desktop/graphics/png.hpp"
 
@@ -138,16 +137,14 @@ void Renderer::DrawArea(const DrawList& frame, Vec2 scale, const PixelArea& area
   const PixelArea& covered = inside->pixels;
   DrawBatches(frame, scale, &area, reach, from, first);
   const bool right = covered.Right() < area.Right();
-  // Each with whether it holds any pixels; the one above reaches the one on the right only when there is none.
-  const std::array<std::pair<PixelArea, bool>, 4> around{{
-      {{covered.Right(), area.bottom, area.Right() - covered.Right(), area.height}, right},
-      {{area.left, covered.Top(), covered.Right() - area.left - (right ? 1 : 0), area.Top() - covered.Top()},
-       covered.Top() < area.Top()},
-      {{covered.left, area.bottom, covered.width, covered.bottom - area.bottom}, covered.bottom > area.bottom},
-      {{area.left, area.bottom, covered.left - area.left, covered.Top() - area.bottom}, covered.left > area.left},
+  const std::array<PixelArea, 4> around{{
+      {covered.Right(), area.bottom, area.Right() - covered.Right(), area.height},
+      {area.left, covered.Top(), covered.Right() - area.left - (right ? 1 : 0), area.Top() - covered.Top()},
+      {covered.left, area.bottom, covered.width, covered.bottom - area.bottom},
+      {area.left, area.bottom, covered.left - area.left, covered.Top() - area.bottom},
   }};
-  for (const auto& [part, holdsPixels] : around) {
-    if (holdsPixels) {
+  for (const PixelArea& part : around) {
+    if (part.width > 0 && part.height > 0) {
       DrawBatches(frame, scale, &part, reach, first, inside->endIndex);
     }
   }
