@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "account/cloud.hpp"
+#include "account/wire/api_error.hpp"
 #include "base/text.hpp"
 
 namespace Vusk::Networking {
 namespace {
 
 constexpr double RetrySeconds = 10;
+constexpr const char* UsernameTaken = "username_taken";
 constexpr const char* UnreadableProfile = "Не удалось прочитать профиль сервера.";
 
 bool ValidEnvelope(const std::optional<AccountEnvelope>& envelope, const Response& response) {
@@ -41,10 +43,27 @@ Routine Authentication::AuthRequest(AuthKind kind, Credentials credentials) {
   const SessionGuard guard(cloud);
   auto hold = cloud.authBusy.Raise();
   cloud.SetStatus(registering ? "Создаём аккаунт…" : "Входим…");
-  const auto response = co_await guard.Post(registering ? "/api/auth/register" : "/api/auth/login", credentials);
+  auto response = co_await guard.Post(registering ? "/api/auth/register" : "/api/auth/login", credentials);
+  if (response && registering && MadeByUnansweredRegistration(*response, credentials)) {
+    // The server made the account before the reply was lost: it is this player's, so sign in to it.
+    const auto login =
+        co_await guard.Post("/api/auth/login", Credentials{credentials.username, credentials.password, ""});
+    if (!login) {
+      co_return;
+    }
+    if (login->success || login->code == 0) {
+      response = login;
+    }
+  }
   hold.Release();
   if (!response) {
     co_return;
+  }
+  if (registering) {
+    unansweredRegistration =
+        response->code == 0 ? std::optional(Credentials{credentials.username, credentials.password, ""}) : std::nullopt;
+  } else if (response->success) {
+    unansweredRegistration.reset();
   }
   if (const auto envelope = Parse<AccountEnvelope>(*response);
       ValidEnvelope(envelope, *response) && !envelope->token.empty()) {
@@ -52,6 +71,12 @@ Routine Authentication::AuthRequest(AuthKind kind, Credentials credentials) {
   } else {
     cloud.SetStatus(response->Explain(UnreadableProfile));
   }
+}
+
+bool Authentication::MadeByUnansweredRegistration(const Response& response, const Credentials& credentials) const {
+  return !response.success && unansweredRegistration && unansweredRegistration->username == credentials.username &&
+         unansweredRegistration->password == credentials.password &&
+         FromJson<ApiError>(response.json).value_or(ApiError{}).error == UsernameTaken;
 }
 
 void Authentication::Logout() {

@@ -41,9 +41,10 @@ struct AccountRating {
   VUSK_FIELDS(value, games, wins, losses, draws, seedRating, seededAt, provisional)
 };
 
+/// A league's rating is there only once the account has played in it.
 struct AccountModeRatings {
-  AccountRating duel;
-  AccountRating race;
+  std::optional<AccountRating> duel;
+  std::optional<AccountRating> race;
   VUSK_FIELDS(duel, race)
 };
 

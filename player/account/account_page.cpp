@@ -48,8 +48,8 @@ void AccountPage::BuildSummary(const Ref<Node>& content, const Networking::Accou
   const Ref<Node> summary = ui.Panel(content, "AccountSummary", palette.goalSoft, 12, 12, 5);
   ui.Label(summary, "@" + NeutralServerText(identity.username), 16, palette.textColor);
   ui.Label(summary, RatingLine("Дуэли", progression.rating), 14, palette.muted);
-  if (progression.modeRatings) {
-    ui.Label(summary, RatingLine("Гонки", progression.modeRatings->race), 14, palette.muted);
+  if (progression.modeRatings && progression.modeRatings->race) {
+    ui.Label(summary, RatingLine("Гонки", *progression.modeRatings->race), 14, palette.muted);
   }
   ui.Label(summary, "На сервере: " + Counted(medals, {"медаль", "медали", "медалей"}), 14, palette.muted);
   if (!app.Account().ProfileFresh()) {

@@ -74,6 +74,13 @@ void RoomBridge::LeaveRoom() {
   OnRoomClosed("");
 }
 
+void RoomBridge::OnRaceLeft(const Networking::RoomSnapshot& snapshot) {
+  // Not once the player has gone into another room or a game meanwhile.
+  if (!app.room && !app.gameVisible && IsRaceRoom(snapshot)) {
+    results.Announce(snapshot, false);
+  }
+}
+
 std::string RoomBridge::RoomMessage() const {
   if (!app.room || app.room->mode != ModeName(app.mode)) {
     return "Создай комнату и позови друга.";

@@ -28,6 +28,8 @@ class RoomBridge : public Controller {
   void ReturnToRoom(Networking::RoomSnapshot snapshot);
   /// Leaves the room, if any, for the home screen.
   void LeaveRoom();
+  /// Shows the result of a race that the player has left after its start, as the server ended it then.
+  void OnRaceLeft(const Networking::RoomSnapshot& snapshot);
 
   /// The status line of the room's board.
   [[nodiscard]] std::string RoomMessage() const;

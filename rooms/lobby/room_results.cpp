@@ -97,8 +97,8 @@ void RoomResults::ShowFinal(const RoomSnapshot& room, bool tokenEarned) {
 
 void RoomResults::ShowRaceFinal(const RoomSnapshot& room) {
   app.Quests().RecordDailyHumanRace(room);
-  const RoomPlayer own = SeatOrEmpty(app.Race().OwnRacePlayer());
-  const RoomPlayer other = SeatOrEmpty(app.Race().OtherRacePlayer());
+  const RoomPlayer own = SeatOrEmpty(OwnSeat(room));
+  const RoomPlayer other = SeatOrEmpty(OtherSeat(room));
   app.Race().ShowRaceFinal(RaceTitle(room), own.totalMoves, own.elapsedMs, other.totalMoves, other.elapsedMs,
                            room.ranked ? "Рейтинг рассчитан сервером." : "Партия завершена.",
                            [this] { app.Bridge().LeaveRoom(); });

@@ -87,7 +87,8 @@ Reply RoomRoutes::Act(const Call& call) {
 Reply RoomRoutes::Leave(const Call& call) {
   Place place = PlaceOf(call);
   hall.Leave(place.room, place.seat);
-  return Ok();
+  // How the game ended for the one who left, who cannot poll the room again. A room that both have left is gone.
+  return place.room.IsDeserted() ? Ok() : Ok(hall.View(place));
 }
 
 Reply RoomRoutes::CountOnline(const Call& call) {

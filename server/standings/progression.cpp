@@ -8,8 +8,8 @@ Networking::AccountProgression ProgressionOf(const Services& services, const std
   Networking::AccountProgression progression{
       .client = services.progress.Of(accountId),
       .rating = services.ratings.Of(accountId, League::Overall),
-      .modeRatings = Networking::AccountModeRatings{.duel = services.ratings.Of(accountId, League::Duel),
-                                                    .race = services.ratings.Of(accountId, League::Race)},
+      .modeRatings = Networking::AccountModeRatings{.duel = services.ratings.Played(accountId, League::Duel),
+                                                    .race = services.ratings.Played(accountId, League::Race)},
       .tournamentStats = services.cupRecords.Of(accountId)};
 
   const Core::ProgressStore rules = services.progress.Rules(progression.client);

@@ -55,6 +55,11 @@ Networking::AccountRating Ratings::Of(const std::string& accountId, League leagu
   return rating;
 }
 
+std::optional<Networking::AccountRating> Ratings::Played(const std::string& accountId, League league) const {
+  Networking::AccountRating rating = Of(accountId, league);
+  return rating.games > 0 ? std::optional(rating) : std::nullopt;
+}
+
 std::array<int, 2> Ratings::RecordGame(League league, const std::array<std::string, 2>& players,
                                        std::optional<int> winner) {
   Rate(League::Overall, players, winner);

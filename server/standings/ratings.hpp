@@ -20,6 +20,8 @@ class Ratings {
   Ratings(Database& storage, const ServerTime& serverTime);
 
   [[nodiscard]] Networking::AccountRating Of(const std::string& accountId, League league) const;
+  /// The rating, or nothing when the account has not played in the league.
+  [[nodiscard]] std::optional<Networking::AccountRating> Played(const std::string& accountId, League league) const;
 
   /// Rates a game of League::Duel or League::Race there and overall. `winner` is an index into `players`, or nothing
   /// for a draw. Gives each player's change in the game's own league.

@@ -61,6 +61,28 @@ TEST_F(Matchmaking, FindsARankedRaceWhoseWinnerTakesBothStakes) {
   EXPECT_FALSE(boris.App().room);
 }
 
+TEST_F(Matchmaking, WhoeverLeavesAStartedRankedRaceIsShownItsResult) {
+  LaunchSignedIn(boris, "boris", 100);
+  SearchRankedRace(anna);
+  SearchRankedRace(boris);
+  WaitForPlay(anna);
+  WaitForPlay(boris);
+
+  anna.Back();
+  anna.PressText("Режимы");
+  anna.PressText("Покинуть комнату");
+  anna.WaitForText("Хорошая гонка!");
+  EXPECT_TRUE(anna.Shows("Рейтинг рассчитан сервером."));
+  EXPECT_FALSE(anna.App().room);
+  boris.WaitForText("Победа в гонке!");
+  boris.WaitFor("the prize", [&] { return boris.App().Wallet().WalletCoins() == 120; });
+  EXPECT_EQ(server.WalletOf("anna").coins, 80);
+
+  anna.PressText("На главную");
+  EXPECT_EQ(anna.SheetKind(), "");
+  EXPECT_FALSE(anna.App().gameVisible);
+}
+
 TEST_F(Matchmaking, IsCancelledHoweverItsSheetGoesAway) {
   const std::pair<const char*, std::function<void()>> ways[] = {
       {"the button", [&] { anna.PressText("Отмена"); }},

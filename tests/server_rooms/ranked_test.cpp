@@ -61,8 +61,8 @@ TEST_F(Stakes, GoToTheWinnerWithTheRatingEvenAcrossARestartMidRace) {
   EXPECT_EQ(tuple(change.accountId, change.before, change.after, change.delta), tuple(boris.id, 1000, 984, -16));
 
   const auto winner = ProgressionOf(anna);
-  EXPECT_EQ(tuple(winner.rating.games, winner.modeRatings->race.value, winner.modeRatings->duel.games),
-            tuple(1, 1016, 0));
+  EXPECT_EQ(tuple(winner.rating.games, winner.modeRatings->race->value, winner.modeRatings->duel.has_value()),
+            tuple(1, 1016, false));
   EXPECT_EQ(tuple(winner.client.duelWins, ProgressionOf(boris).client.duelWins), tuple(1, 0));
   EXPECT_EQ(pair(HumanRaces(anna), HumanRaces(boris)), pair(1, 1));
   const auto game = HistoryOf(anna).at(0);
@@ -138,7 +138,7 @@ TEST_F(Stakes, AllowOneRankedGameAtATime) {
 
   Solve(guest, 3);
   EXPECT_FALSE(guest.Poll().stake);
-  EXPECT_EQ(ProgressionOf(boris).modeRatings->duel.value, 1016);
+  EXPECT_EQ(ProgressionOf(boris).modeRatings->duel->value, 1016);
 }
 
 TEST_F(Stakes, KeepAnAccountFromBeingDeletedUntilTheGameIsOver) {

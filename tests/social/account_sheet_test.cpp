@@ -88,6 +88,69 @@ TEST_F(AccountSheetTest, TheFormKeepsAllButThePasswordAcrossTabsAndARefusal) {
   EXPECT_EQ(anna.device.openedUrls, std::vector<std::string>{"https://vusk.example/privacy"});
 }
 
+TEST_F(AccountSheetTest, ARegistrationWhoseReplyWasLostEndsSignedInToTheAccountItMade) {
+  anna.Launch();
+  Win(1);
+  OpenRegistration();
+  anna.network.FailNext("/register", Fault::LoseReply());
+  Register("lantern7");
+  Settle();
+  EXPECT_TRUE(anna.Shows("Нет связи с сервером. Попробуй ещё раз."));
+  EXPECT_FALSE(App().HasAccount());
+
+  Register("lantern7");
+  anna.WaitForText("Подтверждено решений: 1.");
+  EXPECT_TRUE(App().CloudPlay());
+  EXPECT_EQ(App().PlayerDisplayName(), "Анна");
+  EXPECT_FALSE(anna.Shows("Этот логин уже занят."));
+  EXPECT_EQ(anna.network.Sent("/login").size(), 1U);
+  EXPECT_EQ(server.WalletOf("anna").coins, 5);
+}
+
+TEST_F(AccountSheetTest, ALoginTakenMeanwhileAfterARegistrationGotNoReplyStaysTaken) {
+  anna.Launch();
+  OpenRegistration();
+  anna.network.FailNext("/register", Fault::LoseRequest());
+  Register("harbour9");
+  Settle();
+  server.Register("anna");
+  Register("harbour9");
+  Settle();
+  EXPECT_FALSE(App().HasAccount());
+  EXPECT_TRUE(anna.Shows("Этот логин уже занят."));
+  EXPECT_EQ(anna.network.Sent("/login").size(), 1U);
+}
+
+TEST_F(AccountSheetTest, ARepeatWithAnotherPasswordAfterALostReplyIsNotSignedIn) {
+  anna.Launch();
+  OpenRegistration();
+  anna.network.FailNext("/register", Fault::LoseReply());
+  Register("lantern7");
+  Settle();
+  Register("lantern8");
+  Settle();
+  EXPECT_FALSE(App().HasAccount());
+  EXPECT_TRUE(anna.Shows("Этот логин уже занят."));
+  EXPECT_TRUE(anna.network.Sent("/login").empty());
+}
+
+TEST_F(AccountSheetTest, TheSummaryHasARaceLineOnlyOnceTheAccountHasRaced) {
+  const TestPlayer boris = server.Register("boris");
+  const TestPlayer player = LaunchSignedIn(anna, "anna");
+  OpenAccountSheet();
+  EXPECT_TRUE(anna.Shows("Дуэли: 1000 Elo · 0/0 побед"));
+  EXPECT_FALSE(anna.Shows("Гонки: "));
+
+  anna.Back();
+  server.Transact(
+      [&](Server::Services& services) { services.ratings.RecordGame(Server::League::Race, {player.id, boris.id}, 0); });
+  App().Account().Refresh();
+  Settle();
+  OpenAccountSheet();
+  EXPECT_TRUE(anna.Shows("Дуэли: 1016 Elo · 1/1 побед"));
+  EXPECT_TRUE(anna.Shows("Гонки: 1016 Elo · 1/1 побед"));
+}
+
 TEST_F(AccountSheetTest, ARefusalIsBroughtIntoViewOnAShortScreen) {
   server.Register("anna");
   anna.display.size = {360, 640};

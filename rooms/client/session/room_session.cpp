@@ -84,7 +84,8 @@ void RoomSession::Leave() {
     if (staked) {
       leftStore.Save({code, token, current->mode, Account().AccountId()});
     }
-    Start(NotifyLeft(code, token, staked, Account().AccountId()));
+    const bool raceStarted = staked && IsRaceRoom(*current) && current->status != RoomStatus::Waiting;
+    Start(NotifyLeft(code, token, staked, Account().AccountId(), raceStarted));
   }
   ++generation;
   code.clear();
@@ -105,7 +106,8 @@ void RoomSession::Close(const std::string& message) {
 // A leave notice that does not get through leaves a stake with the server until the room expires, half an hour on,
 // and nothing would then tell the wallet on screen of its return. So the seat of such a room is stored, and its notice
 // repeated, also after a restart, until the server has answered it for good.
-Routine RoomSession::NotifyLeft(std::string leftCode, std::string leftToken, bool stakeHeld, std::string owner) {
+Routine RoomSession::NotifyLeft(std::string leftCode, std::string leftToken, bool stakeHeld, std::string owner,
+                                bool raceStarted) {
   for (bool first = true;; first = false) {
     const Response response = co_await Send({.path = RoomPath(leftCode, "/leave"),
                                              .body = "{}",
@@ -116,6 +118,10 @@ Routine RoomSession::NotifyLeft(std::string leftCode, std::string leftToken, boo
     // Something in front of the server may answer in its place: only the server's own reply tells that it has read
     // the notice.
     const bool read = response.success && ReadsAsObject(response.json);
+    if (const auto left = raceStarted && first ? Parse<RoomSnapshot>(response) : std::nullopt;
+        left && IsFinalSnapshot(*left)) {
+      app.Bridge().OnRaceLeft(*left);
+    }
     const bool answered = read || RoomGone(response) || response.Refused();
     if (stakeHeld && answered) {
       if (const auto left = leftStore.Load(); left && left->code == leftCode) {

@@ -69,7 +69,8 @@ class RoomSession : RoomFeature {
   void RefreshWalletIfStale(const RoomSnapshot& snapshot) const;
   Routine Poll();
   Routine SendAction(ActionBody action);
-  Routine NotifyLeft(std::string leftCode, std::string leftToken, bool stakeHeld, std::string owner);
+  Routine NotifyLeft(std::string leftCode, std::string leftToken, bool stakeHeld, std::string owner,
+                     bool raceStarted = false);
 
   std::string code;
   std::string token;
