@@ -53,6 +53,7 @@ TEST_F(StormRoute, IsPlayedToTheLastBeaconThroughAGust) {
   solveRooms(2);
   for (const auto& [path, rooms] : {std::pair(StormPath::Safe, 3), {StormPath::Hard, 2}, {StormPath::Safe, 3}}) {
     Choose(path);
+    world.clock.Advance(0.5);  // So that the time left is not a whole number of seconds.
     solveRooms(rooms);
   }
   anna.WaitForText("Маяк достигнут!");
