@@ -23,7 +23,7 @@ const char* RaceOutcome(const RoomSnapshot& room) {
   return room.winner == room.you ? "Ты выиграл гонку!" : "Гонка завершена.";
 }
 
-/// Nothing when both racers finished.
+/// What ended the race before both racers had finished; nothing when they both did.
 const char* RaceCut(const std::string& reason) {
   if (reason == FinishReason::Disconnect) {
     return "Один из игроков потерял связь.";
