@@ -55,7 +55,7 @@ void ModesMenu::OpenRaceChoices() {
 void ModesMenu::OpenRoomLobby() {
   const bool ranked = app.room && app.room->ranked;
   const char* headline = app.mode == PlayMode::Coop ? "Вместе" : ranked ? "Рейтинговая дуэль" : "Дуэль";
-  app.Lobby().BuildRoomPanel(sheets.Open("room-lobby", ranked ? "СЕРВЕРНЫЙ РЕЙТИНГ" : "ИГРА С ДРУГОМ", headline));
+  app.Lobby().BuildRoomPanel(sheets.Open(RoomLobbyKind, ranked ? "СЕРВЕРНЫЙ РЕЙТИНГ" : "ИГРА С ДРУГОМ", headline));
   sheets.FitOverlay();
 }
 

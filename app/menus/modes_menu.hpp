@@ -11,6 +11,8 @@ class ModesMenu : public Controller {
  public:
   using Controller::Controller;
 
+  static constexpr const char* RoomLobbyKind = "room-lobby";
+
   void OpenModes();
   void OpenRaceChoices();
   /// The frame around the room panel.

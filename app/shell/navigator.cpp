@@ -34,7 +34,10 @@ void Navigator::LoadLevel(Core::Level target, std::string date, std::string week
   if (app.activeWeek.empty()) {
     app.activeWeekly.reset();
     if (app.dailyDate.empty()) {
-      app.progress.Data().lastSolo = app.level.id;
+      // A board loaded behind the home screen has not been played: where none has been, the frontier stands for it.
+      if (app.gameVisible || app.catalog.Get(app.progress.Data().lastSolo)) {
+        app.progress.Data().lastSolo = app.level.id;
+      }
       app.progress.Save();
     }
   }
@@ -171,7 +174,7 @@ const Core::Level* Navigator::NextSoloLevel() const {
   const std::vector<Core::Level>& campaign = app.catalog.Campaign();
   if (!app.dailyDate.empty()) {
     const Core::Level* last = app.catalog.Get(app.progress.Data().lastSolo);
-    return last ? last : &campaign.front();
+    return last ? last : &HomeLevel();
   }
   if (const Core::ExpeditionGroup* group = app.catalog.GroupFor(app.level)) {
     const auto place = std::ranges::find(group->levelIds, app.level.id);

@@ -35,6 +35,12 @@ std::string StormMechanics(std::vector<std::string> mechanics) {
   return "На пути: " + Join(mechanics, " · ");
 }
 
+/// "m:ss" of the whole seconds left, which is what the score counts: a clock rounded up would promise a second more.
+std::string SecondsScored(std::int64_t milliseconds) {
+  const std::int64_t seconds = std::max<std::int64_t>(0, milliseconds) / 1000;
+  return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+}
+
 const char* StormFailureText(const std::string& reason) {
   if (reason == StormFinishReason::Lives) {
     return "Закончились жизни. В новом забеге можно выбрать более спокойный путь.";
@@ -172,7 +178,7 @@ void StormRouteScreen::BuildResult(const Ref<Node>& content) {
   ui.Label(content, finished ? "Маяк достигнут!" : "Шторм догнал", 25, finished ? palette.accent : RaceOpponentColor);
   ui.Label(content,
            fmt::format("Пройдено комнат: {} · жизни {}/3\nОсталось: {} · результат {}", run->completed, run->lives,
-                       RaceCountdown(run.RemainingMs(app.ServerNow())), run->score),
+                       SecondsScored(run.RemainingMs(app.ServerNow())), run->score),
            16, palette.textColor);
   ui.Label(content, Verdict(run), 14, palette.muted);
   if (run.StormV2()) {

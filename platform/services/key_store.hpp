@@ -8,11 +8,24 @@
 
 namespace Vusk {
 
+/// Where the keys are kept, as the player may be told.
+enum class KeyPlace {
+  /// The device's own key store, as a phone has one.
+  Device,
+  /// The desktop's key ring.
+  KeyRing,
+  /// A file in the data folder that only the user may read.
+  DataFolder,
+};
+
 class KeyStore {
  public:
   static constexpr std::size_t KeyBytes = 32;
 
   virtual ~KeyStore() = default;
+
+  /// Where the alias's key is kept, or would be made now. Makes no key.
+  virtual KeyPlace PlaceOf(const std::string& alias) = 0;
 
   /// Encrypts with AES-GCM under the alias's key and a fresh initialisation vector. The result is the JSON
   /// {"iv", "data"}, both Base64, with the 128-bit tag at the end of the data. Nothing when there is no key to be had.

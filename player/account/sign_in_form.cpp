@@ -1,6 +1,7 @@
 #include "player/account/sign_in_form.hpp"
 
 #include "account/account_client.hpp"
+#include "account/session/session_store.hpp"
 #include "account/wire/credentials.hpp"
 #include "app/screen_kit.hpp"
 #include "player/account/account_sheet.hpp"
@@ -14,6 +15,20 @@ constexpr int UsernameLimit = 24;
 constexpr int NameLimit = 20;
 /// Room for twelve characters of two UTF-16 units each.
 constexpr int NewPasswordLimit = 24;
+
+/// Where the key that seals the saved session is kept on this machine.
+const char* SessionNote(KeyPlace place) {
+  switch (place) {
+    case KeyPlace::Device:
+      return "Пароль не хранится на устройстве. На Android сохранённая сессия защищена ключом устройства.";
+    case KeyPlace::KeyRing:
+      return "Пароль не хранится на устройстве. Сохранённая сессия защищена ключом из системной связки ключей.";
+    case KeyPlace::DataFolder:
+      break;
+  }
+  return "Пароль не хранится на устройстве. Сохранённая сессия защищена ключом из файла в папке данных игры, "
+         "доступного только тебе.";
+}
 
 }  // namespace
 
@@ -94,8 +109,7 @@ void SignInForm::BuildImportChoice(const Ref<Node>& content) {
 }
 
 void SignInForm::BuildNotes(const Ref<Node>& content) {
-  ui.Label(content, "Пароль не хранится на устройстве. На Android сохранённая сессия защищена ключом устройства.", 13,
-           palette.muted);
+  ui.Label(content, SessionNote(host.keyStore.PlaceOf(Networking::AccountSessionStore::Alias)), 13, palette.muted);
   if (accountRegister) {
     ui.Label(content, "Перед регистрацией ознакомься с политикой конфиденциальности.", 12, palette.muted);
   }

@@ -159,6 +159,8 @@ void SaveSwitcher::UseAccountSave(const AccountIdentity& identity, Theme theme) 
   Core::ProgressStore store = app.LoadSave(path);
   Core::SaveData& data = store.Data();
   if (fresh) {
+    // Nothing has been played on it yet, so the campaign goes on from its frontier, wherever the merge puts it.
+    data.lastSolo = 0;
     const Core::SaveData& left = app.progress.Data();
     data.sound = left.sound;
     data.reducedMotion = left.reducedMotion;

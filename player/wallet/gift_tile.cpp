@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/counted.hpp"
 #include "base/lists.hpp"
 #include "player/wallet/economy_art.hpp"
 #include "ui/toolkit.hpp"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr Color ReceivedFill = Hex("24483d");
 constexpr Color ReceivedInk = Hex("86e5ad");
+constexpr int MinCaptionSize = 7;
 constexpr std::array DayNames{"Первый день", "Второй день", "Третий день", "Четвёртый день",
                               "Пятый день",  "Шестой день", "Седьмой день"};
 
@@ -21,7 +23,8 @@ void BuildAmounts(const Factory& ui, const Ref<Node>& tile, const Core::DailyRew
   RowIcon(ui, hints, "Hint", HintArt, 23);
   ui.Label(hints, fmt::format("+{}", gift.hints), 16, ui.palette.textColor, 25)->SetBold();
   if (gift.coins < 1) {
-    ui.Label(tile, "подсказки", 10, ui.palette.muted, 25)->SetAlign(Align::MiddleCentre);
+    ui.Label(tile, std::string(AgreeingForm(gift.hints, Nouns::Hints)), 10, ui.palette.muted, 25)
+        ->SetAlign(Align::MiddleCentre);
     return;
   }
   const Ref<Node> coins = ui.Row(tile, "RewardCoins", 26, 3);
@@ -58,9 +61,12 @@ void BuildGiftTile(const Factory& ui, const Ref<Node>& row, const Core::DailyRew
   ui.Label(tile, fmt::format("ДЕНЬ {}", gift.day), 12, ink, 19)
       ->SetAlign(received ? Align::MiddleLeft : Align::MiddleCentre);
   BuildAmounts(ui, tile, gift);
+  // The longest day name takes a smaller size rather than a second line of its own.
   ui.Label(tile, DailyRewardCaption(gift.day, received, current, progress.claimable), 9, received ? ReceivedInk : ink,
            24)
-      ->SetAlign(Align::MiddleCentre);
+      ->SetAlign(Align::MiddleCentre)
+      .SetWrap(false)
+      .SetBestFit(MinCaptionSize, 9);
 }
 
 }  // namespace Vusk::UI

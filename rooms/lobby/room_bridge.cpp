@@ -10,7 +10,9 @@
 #include "app/screen_kit.hpp"
 #include "app/shell/navigator.hpp"
 #include "app/shell/screen_shell.hpp"
+#include "base/lists.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
+#include "player/inbox/invite_sheet.hpp"
 #include "player/saves/run_journal.hpp"
 #include "rooms/lobby/room_panel.hpp"
 #include "rooms/lobby/room_texts.hpp"
@@ -162,6 +164,13 @@ void RoomBridge::ShowLobby(const RoomSnapshot& snapshot) {
   }
 }
 
+void RoomBridge::CloseRoomSheets() {
+  // Over a board that has begun to play they would hide it, and cost the player the time they stay open.
+  if (sheets.IsOpen(ModesMenu::RoomLobbyKind) || sheets.IsOpen(InviteSheet::Kind)) {
+    sheets.CloseOverlay();
+  }
+}
+
 void RoomBridge::ShowPredicted(const RoomSnapshot& snapshot) {
   const bool sameBoard = app.gameVisible && ShowsFieldOf(snapshot);
   AdoptBoard(snapshot);
@@ -175,6 +184,8 @@ void RoomBridge::ShowPredicted(const RoomSnapshot& snapshot) {
 
 void RoomBridge::ShowAuthoritative(const RoomSnapshot& snapshot) {
   const bool sameField = ShowsFieldOf(snapshot);
+  const bool playBegins = ShowsRoom(snapshot) && app.room->status != snapshot.status &&
+                          IsOneOf(snapshot.status, {RoomStatus::Countdown, RoomStatus::Playing});
   const bool chipsMoved = Core::PuzzleEngine::StateKey(app.state) != Core::PuzzleEngine::StateKey(*snapshot.board);
   AdoptBoard(snapshot);
   const bool tokenEarned =
@@ -188,6 +199,9 @@ void RoomBridge::ShowAuthoritative(const RoomSnapshot& snapshot) {
   }
   if (sheets.IsOpen(VictoryKind::RoomStage) && snapshot.status != RoomStatus::Intermission) {
     sheets.CloseOverlay();
+  }
+  if (playBegins) {
+    CloseRoomSheets();
   }
   results.Announce(snapshot, tokenEarned);
 }

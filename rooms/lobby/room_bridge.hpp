@@ -49,6 +49,8 @@ class RoomBridge : public Controller {
   void ShowLobby(const Networking::RoomSnapshot& snapshot);
   void ShowPredicted(const Networking::RoomSnapshot& snapshot);
   void ShowAuthoritative(const Networking::RoomSnapshot& snapshot);
+  /// The lobby and the invitation by login, once the room's play begins.
+  void CloseRoomSheets();
 
   RoomResults results{app};
 };

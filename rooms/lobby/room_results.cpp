@@ -7,6 +7,7 @@
 #include "app/screen_kit.hpp"
 #include "player/quests/daily_quests.hpp"
 #include "rooms/lobby/room_bridge.hpp"
+#include "rooms/lobby/room_texts.hpp"
 #include "rooms/race/race_hud.hpp"
 #include "rooms/weekly/team_album.hpp"
 
@@ -100,7 +101,7 @@ void RoomResults::ShowRaceFinal(const RoomSnapshot& room) {
   const RoomPlayer own = SeatOrEmpty(OwnSeat(room));
   const RoomPlayer other = SeatOrEmpty(OtherSeat(room));
   app.Race().ShowRaceFinal(RaceTitle(room), own.totalMoves, own.elapsedMs, other.totalMoves, other.elapsedMs,
-                           room.ranked ? "Рейтинг рассчитан сервером." : "Партия завершена.",
+                           RaceSettlement(room) + (room.ranked ? " Рейтинг рассчитан сервером." : " Партия завершена."),
                            [this] { app.Bridge().LeaveRoom(); });
 }
 

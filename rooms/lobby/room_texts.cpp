@@ -8,6 +8,7 @@
 #include "base/counted.hpp"
 #include "base/lists.hpp"
 #include "base/text.hpp"
+#include "rooms/race/race_style.hpp"
 #include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
@@ -22,22 +23,24 @@ const char* RaceOutcome(const RoomSnapshot& room) {
   return room.winner == room.you ? "Ты выиграл гонку!" : "Гонка завершена.";
 }
 
-const char* RaceReason(const std::string& reason) {
+/// What ended the race before both racers had finished; nothing when they both did.
+const char* RaceCut(const std::string& reason) {
   if (reason == FinishReason::Disconnect) {
-    return " Один из игроков потерял связь.";
+    return "Один из игроков потерял связь.";
   }
   if (IsOneOf(reason, {FinishReason::Surrender, FinishReason::Forfeit})) {
-    return " Один из игроков вышел из гонки.";
+    return "Один из игроков вышел из гонки.";
   }
   if (IsOneOf(reason, {FinishReason::Deadline, FinishReason::DeadlineDraw})) {
-    return " Время вышло.";
+    return "Время вышло.";
   }
-  return " Итог по ходам и времени сохранён.";
+  return nullptr;
 }
 
 std::string RaceText(const RoomSnapshot& room) {
   if (IsFinalSnapshot(room)) {
-    return std::string(RaceOutcome(room)) + RaceReason(room.finishReason);
+    const char* cut = RaceCut(room.finishReason);
+    return fmt::format("{} {}", RaceOutcome(room), cut != nullptr ? cut : "Итог по ходам и времени сохранён.");
   }
   return room.status == RoomStatus::Finished ? "Ты финишировал. Ждём соперника — затем сравним ходы и время."
                                              : "12 полей. Побеждает меньшая сумма ходов; при равенстве — время.";
@@ -90,6 +93,11 @@ std::string RoomStatusText(const RoomSnapshot& room) {
     return RaceText(room);
   }
   return room.mode == RoomMode::Coop ? CoopText(room) : DuelText(room);
+}
+
+std::string RaceSettlement(const RoomSnapshot& room) {
+  const char* cut = RaceCut(room.finishReason);
+  return cut != nullptr ? cut : RaceComparisonText;
 }
 
 std::string SeatName(std::string_view name) {

@@ -10,6 +10,8 @@ namespace Vusk::UI {
 
 /// The status line of a room that is not counting seconds down.
 std::string RoomStatusText(const Networking::RoomSnapshot& room);
+/// How a finished race was decided: by both results, or by what ended it before that.
+std::string RaceSettlement(const Networking::RoomSnapshot& room);
 /// The seats of a classic duel or a co-op room, one a line.
 /// A seated player's name as the seat lines show it: neutral, and short enough that a line breaks only between words.
 std::string SeatName(std::string_view name);

@@ -13,6 +13,7 @@
 #include "rooms/lobby/ranked_sheets.hpp"
 #include "rooms/race/race_history.hpp"
 #include "rooms/race/race_hud.hpp"
+#include "rooms/race/race_style.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -214,7 +215,7 @@ void PracticeRace::FinishPracticeRace(Ending ending) {
   app.Race().RenderRaceCounters();
 
   const RaceStanding result = Standing();
-  const std::string detail = fmt::format("Практика без рейтинга. {}Новая гонка — новые поля.",
+  const std::string detail = fmt::format("{} Практика без рейтинга. {}Новая гонка — новые поля.", RaceComparisonText,
                                          ending == Ending::TimeLimit ? "Лимит времени истёк. " : "");
   app.Race().ShowRaceFinal(ResultTitle(result.verdict), result.own.totalMoves, result.own.elapsedMs,
                            result.other->totalMoves, result.other->elapsedMs, detail, [this] { OpenPracticeRace(); });

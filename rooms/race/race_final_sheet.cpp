@@ -17,7 +17,7 @@ std::string ResultLine(int moves, std::int64_t time) {
 }  // namespace
 
 void RaceHud::ShowRaceFinal(const std::string& title, int ownMoves, std::int64_t ownTime, int otherMoves,
-                            std::int64_t otherTime, const std::string& detail, Action again) {
+                            std::int64_t otherTime, const std::string& note, Action again) {
   const bool practice = app.IsPracticeRace();
   const Ref<Node> content = sheets.Open("race-final", "ГОНОЧНЫЙ ИТОГ", title);
   ui.EconomyIcon(Height(ui.Rect(content, "RaceFinishArt"), 76), "RaceRatingAward", "Art/RaceRating-v022", 68);
@@ -30,7 +30,7 @@ void RaceHud::ShowRaceFinal(const std::string& title, int ownMoves, std::int64_t
   ui.Label(other, practice ? "БОТ" : "СОПЕРНИК", 11, palette.muted);
   ui.Label(other, ResultLine(otherMoves, otherTime), 20, palette.textColor);
 
-  ui.Label(content, "После двух финишей сравниваем сумму ходов, при равенстве — время. " + detail, 14, palette.muted);
+  ui.Label(content, note, 14, palette.muted);
   if (!practice && app.room) {
     BuildRatingChange(content);
     BuildStakeResult(content);

@@ -21,9 +21,9 @@ class RaceHud : public Controller {
   void RenderRaceCounters();
   /// Cheap enough for every frame. Does nothing outside a race.
   void RenderRaceHud();
-  /// Times are in milliseconds; `again` is the first button's action.
+  /// Times are in milliseconds; `note` says how the race was decided; `again` is the first button's action.
   void ShowRaceFinal(const std::string& title, int ownMoves, std::int64_t ownTime, int otherMoves,
-                     std::int64_t otherTime, const std::string& detail, Action again);
+                     std::int64_t otherTime, const std::string& note, Action again);
 
   /// The racers, one a line.
   [[nodiscard]] std::string RacePlayerSummary() const;

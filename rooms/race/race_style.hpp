@@ -17,6 +17,9 @@ inline constexpr const char* RaceRulesText =
     "заново стоит +1 ход, предыдущие ходы остаются. Лимит — 10 минут. Если успел финишировать только один, он "
     "побеждает; если никто — ничья.";
 
+/// How two finished races are compared.
+inline constexpr const char* RaceComparisonText = "После двух финишей сравниваем сумму ходов, при равенстве — время.";
+
 /// Rounded up, and never below 0.
 constexpr std::int64_t WholeSecondsLeft(std::int64_t milliseconds) {
   return milliseconds > 0 ? (milliseconds - 1) / 1000 + 1 : 0;

@@ -1,5 +1,7 @@
 #include "rooms/race/race_views.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/text.hpp"
@@ -89,7 +91,8 @@ void RaceScoreCard::RenderClock(const RaceStanding& standing) const {
     case RacePhase::Waiting:
       return show("ОЖИДАНИЕ", Unknown);
     case RacePhase::Countdown:
-      return show("СТАРТ ЧЕРЕЗ", RaceCountdown(standing.startsInMs));
+      // Until the server says the race has begun, a second is left, as the status line beneath says too.
+      return show("СТАРТ ЧЕРЕЗ", RaceCountdown(std::max<std::int64_t>(standing.startsInMs, 1)));
     case RacePhase::Running:
       return show("ОСТАЛОСЬ", RaceCountdown(standing.RemainingMs()));
     case RacePhase::Finished:

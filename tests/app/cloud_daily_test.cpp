@@ -60,5 +60,30 @@ TEST_F(CloudDaily, ALateTaskLeavesTheBoardOpenedMeanwhilePlayable) {
   EXPECT_TRUE(app.progress.Cleared(1));
 }
 
+TEST_F(CloudDaily, LeadsBackToTheLevelOfHomeOrToTheOneLastPlayed) {
+  server.ClearCampaign(server.Register("anna"), 126);
+  anna.Launch();
+  anna.SignIn("anna", ServerRig::Password);
+  const UI::VuskApp& app = anna.App();
+  anna.WaitFor("the verified campaign", [&] { return app.Navigation().HomeLevel().id == 127; });
+  EXPECT_TRUE(anna.FindText("127"));
+
+  const auto playDaily = [&] {
+    anna.Press("HomeDaily");
+    if (anna.SheetKind() == "daily-replay") {
+      anna.PressText("Пройти ещё раз");
+    }
+    anna.SolveBoard();
+    anna.PressText("К уровням");
+    return app.level.id;
+  };
+  EXPECT_EQ(playDaily(), 127) << "No level has been played on this account";
+
+  anna.Back();
+  app.Navigation().LoadCampaign(40);
+  anna.Back();
+  EXPECT_EQ(playDaily(), 40);
+}
+
 }  // namespace
 }  // namespace Vusk::Testing

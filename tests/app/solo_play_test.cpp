@@ -84,6 +84,36 @@ TEST_F(SoloPlay, ATapThatChangesNothingIsNoMove) {
   EXPECT_TRUE(phone.audio.played.empty());
 }
 
+TEST_F(SoloPlay, TheToolsBeneathAToastTakeTheirPresses) {
+  UI::VuskApp& app = phone.Launch();
+  world.Run(4);  // Past the toast of the missing server.
+  phone.Resize(360, 640);
+  // Chip 3 shares no row or column with another chip, so its tap changes nothing.
+  const Core::Level level{
+      .id = 1, .size = 4, .chips = {{{0, 0}, 1}, {{0, 2}, 2}, {{3, 3}, 3}}, .goals = {{1, 1}, {2, 2}, {3, 0}}};
+  app.Navigation().PlaySolo(level);
+  const auto toastOver = [&](const char* tool) {
+    phone.TapChip(3);
+    const Ref<Node>& toast = app.toaster.ToastRect();
+    EXPECT_TRUE(toast && toast->WorldBounds().Overlaps(phone.Find(tool)->WorldBounds())) << tool;
+  };
+
+  phone.TapChip(1);
+  toastOver("Action Отмена");
+  phone.Press("Action Отмена");
+  world.Run(0.3);
+  EXPECT_EQ(app.moves, 0);
+
+  phone.TapChip(1);
+  toastOver("Action Заново");
+  phone.Press("Action Заново");
+  EXPECT_EQ(app.state, Core::PuzzleEngine::Initial(level));
+
+  toastOver("Action Подсказка");
+  phone.Press("Action Подсказка");
+  EXPECT_NE(phone.SheetKind(), "");
+}
+
 TEST_F(SoloPlay, AResultAboveParOffersARepeat) {
   UI::VuskApp& app = phone.Launch();
   phone.OpenLevel(1);

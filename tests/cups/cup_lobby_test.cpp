@@ -37,6 +37,24 @@ TEST_F(CupLobby, RefusesHopelessBidsAndChargesTheEntryFeeOnce) {
   EXPECT_TRUE(anna.Shows("Подсказок доступно: 5"));
 }
 
+TEST_F(CupLobby, AfterABidTheAmountIsNoMoreThanTheWalletCanStillPay) {
+  EnterCup();
+  const auto amount = [&] { return anna.Find("CupBidAmount")->Get<InputField>()->Text(); };
+  PressBid(1700);
+  anna.WaitForText("Твоя ставка: 1700");
+  WaitForConfirmation();
+  world.Frames();
+  EXPECT_EQ(anna.TextOf("GameCoinBalance"), "300");
+  EXPECT_EQ(amount(), "300");
+
+  anna.Press("CupBidSend");
+  anna.PressText("Добавить 300");
+  anna.WaitForText("Твоя ставка: 2000");
+  WaitForConfirmation();
+  world.Frames();
+  EXPECT_EQ(amount(), "") << "Nothing is left to add";
+}
+
 TEST_F(CupLobby, TheEntryPriceOfTheCupRaisesTheDraftAndIsCheckedBeforeTheSheet) {
   EditCups([](CupSnapshot& cup) {
     cup.minimumFirstBid = 800;

@@ -1,14 +1,37 @@
+#include <regex>
+
 #include "account/wire/served_board.hpp"
 #include "base/counted.hpp"
 #include "base/text.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
+#include "server/storm/storm_rules.hpp"
 #include "tests/cups/featured_test.hpp"
 
 namespace Vusk::Testing {
 namespace {
 
 using namespace Networking;
-using StormRoute = StormTest;
+
+class StormRoute : public StormTest {
+ protected:
+  /// The player works the result out from the figures beside it, the whole seconds left among them.
+  void ExpectTheResultToAddUp() {
+    const std::string shown = Join(anna.Texts(), "\n");
+    const auto number = [&](const std::string& pattern, int group = 1) {
+      std::smatch match;
+      EXPECT_TRUE(std::regex_search(shown, match, std::regex(pattern))) << pattern << " in " << shown;
+      return match.empty() ? 0 : std::stoi(match[group]);
+    };
+    const std::string left = "Осталось: (\\d+):(\\d\\d) · результат (\\d+)";
+    const int seconds = number(left, 1) * 60 + number(left, 2);
+    using namespace Server::Storm;
+    EXPECT_EQ(number(left, 3), number("Очки пути: (\\d+)") + number("чистых комнат: (\\d+)") * CleanRoomPoints +
+                                   seconds * SpareSecondPoints - number("Порывы: (\\d+)") * GustPenalty -
+                                   number("отмены: (\\d+)") * UndoPenalty -
+                                   number("перезапуски: (\\d+)") * ResetPenalty)
+        << shown;
+  }
+};
 
 TEST_F(StormRoute, IsPlayedToTheLastBeaconThroughAGust) {
   StartOn(StormPath::Hard);
@@ -30,10 +53,12 @@ TEST_F(StormRoute, IsPlayedToTheLastBeaconThroughAGust) {
   solveRooms(2);
   for (const auto& [path, rooms] : {std::pair(StormPath::Safe, 3), {StormPath::Hard, 2}, {StormPath::Safe, 3}}) {
     Choose(path);
+    world.clock.Advance(0.5);  // So that the time left is not a whole number of seconds.
     solveRooms(rooms);
   }
   anna.WaitForText("Маяк достигнут!");
   EXPECT_TRUE(anna.Shows("Очки пути: 5000 · чистых комнат: 9 (+900)\nПорывы: 1"));
+  ExpectTheResultToAddUp();
   EXPECT_TRUE(anna.Shows("Новый личный рекорд дня: "));
   EXPECT_EQ(TimesHeard("StormGust"), 1);
   EXPECT_EQ(TimesHeard("StormClear"), 10);

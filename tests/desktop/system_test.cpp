@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -49,6 +50,25 @@ TEST(DesktopKeyStore, FallsBackToAPrivateFileAndStaysWithIt) {
   EXPECT_EQ(std::filesystem::status(folder.File("data/session.key")).permissions(), std::filesystem::perms(0600));
   vault.present = true;
   EXPECT_EQ(DesktopKeyStore(vault, files, folder.File("data")).Unseal("session", sealed), "token");
+}
+
+TEST(DesktopKeyStore, TellsWhereItKeepsAKeyWithoutMakingOne) {
+  MemoryVault vault;
+  MemoryFiles files;
+  EXPECT_EQ(DesktopKeyStore(vault, files, "/a").PlaceOf("session"), KeyPlace::KeyRing);
+  vault.present = false;
+  EXPECT_EQ(DesktopKeyStore(vault, files, "/a").PlaceOf("session"), KeyPlace::DataFolder);
+  EXPECT_TRUE(files.contents.empty());
+  EXPECT_TRUE(std::ranges::all_of(vault.secrets, [](const auto& secret) { return secret.second.empty(); }));
+
+  // Once in a file, the key stays there when the vault comes back; one in the vault stays there when it goes.
+  ASSERT_TRUE(DesktopKeyStore(vault, files, "/a").Seal("session", "token"));
+  vault.present = true;
+  EXPECT_EQ(DesktopKeyStore(vault, files, "/a").PlaceOf("session"), KeyPlace::DataFolder);
+  DesktopKeyStore inVault(vault, files, "/b");
+  ASSERT_TRUE(inVault.Seal("session", "token"));
+  vault.present = false;
+  EXPECT_EQ(inVault.PlaceOf("session"), KeyPlace::KeyRing);
 }
 
 TEST(DesktopKeyStore, SealsNothingUnderAKeyThatItCannotKeep) {

@@ -63,6 +63,34 @@ TEST_F(RoomRaceTest, TheBlockFollowsTheRaceFromWaitingToPlay) {
   EXPECT_TRUE(anna.Shows(": 1/12 · 1 ход. · 0:"));
 }
 
+TEST_F(RoomRaceTest, TheCountdownClockAndTheLineBeneathItSayTheSameSecond) {
+  CreateCasualRace();
+  boris.App().Rooms().Join(AnnasRoom(), "Борис");
+  boris.WaitForText("СТАРТ ЧЕРЕЗ");
+  // Polls that get no answer leave the countdown on screen after its start has passed.
+  boris.network.FailAlways("/api/rooms/", Fault::LoseReply());
+  for (double waited = 0; waited < 6; waited += 0.25) {
+    world.Run(0.25);
+    const std::string clock = boris.TextOf("RaceClock");
+    ASSERT_TRUE(clock.starts_with("0:0")) << clock;
+    EXPECT_EQ(boris.TextOf("GameStatus"), fmt::format("Начинаем через {}…", clock.substr(3)))
+        << clock << " after " << waited << " s";
+  }
+}
+
+TEST_F(RoomRaceTest, ARaceLeftByTheOtherRacerSaysSoOnItsFinalSheet) {
+  CreateCasualRace();
+  boris.App().Rooms().Join(AnnasRoom(), "Борис");
+  boris.WaitFor("the start", [&] { return boris.App().CanPlay(); });
+  boris.Press("IconButton Links");
+  boris.PressText("Выйти из комнаты");
+
+  anna.WaitForSheet("race-final");
+  EXPECT_TRUE(anna.Shows("Победа в гонке!"));
+  EXPECT_TRUE(anna.Shows("Один из игроков вышел из гонки. Партия завершена."));
+  EXPECT_FALSE(anna.Shows("После двух финишей"));
+}
+
 TEST_F(RoomRaceTest, FewerMovesBeatTheFasterRacer) {
   CreateCasualRace();
   boris.App().Rooms().Join(AnnasRoom(), "Борис");
@@ -77,6 +105,7 @@ TEST_F(RoomRaceTest, FewerMovesBeatTheFasterRacer) {
   anna.WaitForSheet("race-final");
   boris.WaitForSheet("race-final");
   EXPECT_TRUE(anna.Shows("Хорошая гонка!"));
+  EXPECT_TRUE(anna.Shows("После двух финишей сравниваем сумму ходов, при равенстве — время. Партия завершена."));
   EXPECT_TRUE(anna.Shows("31 ход · "));
   EXPECT_EQ(anna.TextOf("RaceLead"), "Соперник победил · гонка завершена");
   EXPECT_EQ(boris.TextOf("RaceLead"), "Твоя победа · гонка завершена");

@@ -77,8 +77,11 @@ class MemoryKeyStore final : public KeyStore {
  public:
   explicit MemoryKeyStore(Random& source) : random(source) {}
 
+  KeyPlace PlaceOf(const std::string& /*alias*/) override { return place; }
+
   std::map<std::string, std::string> keys;
   bool available = true;
+  KeyPlace place = KeyPlace::KeyRing;
 
  private:
   std::optional<std::string> Key(const std::string& alias) override;

@@ -60,6 +60,34 @@ TEST_F(Duel, IsCreatedJoinedByCodeAndPlayedToItsEnd) {
   EXPECT_EQ(anna.network.Sent("/leave").size(), 1);
 }
 
+TEST_F(Duel, ItsSheetsCloseOnBothPhonesWhenItsPlayBegins) {
+  LaunchSignedIn(anna, "anna");
+  anna.App().Rooms().CreateDuel("duel", "Анна", DuelType::Classic);
+  anna.WaitForText("Ждём друга. Поделись приглашением.");
+  anna.Press("IconButton Links");
+  anna.PressText("Пригласить по логину");
+  anna.WaitForSheet("invite-player");
+
+  boris.Launch().Rooms().Join(RoomOf(anna).code, "Борис");
+  WaitForStatus(anna, RoomStatus::Countdown);
+  EXPECT_EQ(anna.SheetKind(), "");
+  anna.Press("IconButton Links");
+  WaitForStatus(boris, RoomStatus::Countdown);
+  boris.Press("IconButton Links");
+  WaitForStatus(anna, RoomStatus::Playing);
+  WaitForStatus(boris, RoomStatus::Playing);
+  EXPECT_EQ(anna.SheetKind(), "");
+  EXPECT_EQ(boris.SheetKind(), "");
+
+  // The host's presses reach the board from the first moment, and a lobby opened during play stays open.
+  anna.SolveBoard();
+  anna.WaitForSheet("room-stage");
+  WaitForPlay(anna);
+  anna.Press("IconButton Links");
+  world.Run(2);
+  EXPECT_EQ(anna.SheetKind(), "room-lobby");
+}
+
 TEST_F(Duel, WeeklyRoomIsPlayedInTurnsAndEarnsTheTeamToken) {
   anna.Launch();
   boris.Launch();

@@ -52,6 +52,23 @@ TEST_F(AccountSheetTest, RegisteringMovesTheGuestsLevelsIntoTheAccount) {
   EXPECT_EQ(server.WalletOf("anna").coins, 15);
 }
 
+TEST_F(AccountSheetTest, SaysWhereThisMachineKeepsTheKeyOfTheSession) {
+  const std::pair<KeyPlace, const char*> places[] = {
+      {KeyPlace::KeyRing, "Сохранённая сессия защищена ключом из системной связки ключей."},
+      {KeyPlace::DataFolder,
+       "Сохранённая сессия защищена ключом из файла в папке данных игры, доступного только тебе."},
+      {KeyPlace::Device, "На Android сохранённая сессия защищена ключом устройства."},
+  };
+  anna.Launch();
+  for (const auto& [place, note] : places) {
+    anna.keyStore.place = place;
+    OpenAccountSheet();
+    EXPECT_TRUE(anna.Shows("Пароль не хранится на устройстве. " + std::string(note))) << note;
+    EXPECT_EQ(anna.Shows("Android"), place == KeyPlace::Device) << note;
+    anna.Back();
+  }
+}
+
 TEST_F(AccountSheetTest, RegisteringWithoutTheTransferGoesOnInLocalPractice) {
   anna.Launch();
   Win(1);

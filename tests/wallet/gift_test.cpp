@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "base/date.hpp"
 #include "player/wallet/gift_sheet.hpp"
 #include "tests/wallet/wallet_test.hpp"
@@ -30,6 +32,26 @@ TEST_F(GuestGift, PaysOnceADayThroughAWholeCycleAndSurvivesRestarts) {
   EXPECT_TRUE(NodesNamed(phone, "ClaimedCheck").empty());
   EXPECT_TRUE(phone.Enabled("Button Забрать · день 1"));
   EXPECT_EQ(phone.TextOf("CoinBalance"), "1\u00A0850");
+}
+
+TEST_F(GuestGift, EachTileCountsItsHintsInAgreeingWordsOnLinesOfTheirOwn) {
+  phone.Launch();
+  for (const auto& [width, height] : {std::pair(360, 640), {360, 800}, {430, 932}}) {
+    phone.Resize(width, height);
+    phone.App().Gift().OpenDailyRewards();
+    world.Frames();
+    for (const auto& [day, word] : {std::pair(2, "подсказки"), {4, "подсказки"}, {6, "подсказок"}}) {
+      const Ref<Node> tile = phone.Find(fmt::format("RewardDay{}", day));
+      const std::vector<Ref<TextLabel>> labels = tile->All<TextLabel>();
+      EXPECT_EQ(labels.at(2)->Text(), word) << day;
+      for (const Ref<TextLabel>& label : labels) {
+        EXPECT_EQ(label->DrawnLines().size(), 1U) << label->Text() << " at " << width << "x" << height;
+      }
+    }
+    EXPECT_EQ(phone.Find("RewardDay4")->All<TextLabel>().back()->DrawnLines(),
+              std::vector<std::string>{"Четвёртый день"});
+    phone.Back();
+  }
 }
 
 TEST_F(CloudGift, IsPaidByTheServerAndLeavesTheGuestWalletAlone) {

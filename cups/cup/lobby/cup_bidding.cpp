@@ -60,9 +60,13 @@ void CupBidding::BuildCupBidding(const Ref<Node>& parent) {
   ui.TextButton(parent, "Все правила и выплаты", [this] { rules.OpenCupRules(); }, palette.goalColor, palette.surface);
 }
 
-void CupBidding::Update() const {
+void CupBidding::Update() {
   if (!cupBidSummary) {
     return;
+  }
+  if (draftAwaitsWallet && CanCommand() && app.Account().EconomyFresh()) {
+    draftAwaitsWallet = false;
+    FitDraftToWallet();
   }
   cupBidSummary->SetText(fmt::format("Порог участия: {}\nТвоя ставка: {}", cup->cutoff, cup.Self().bid));
   if (cupEntryHintsText) {
@@ -91,6 +95,9 @@ void CupBidding::BuildEntryFee(const Ref<Node>& parent) {
 }
 
 void CupBidding::BuildAmount(const Ref<Node>& parent) {
+  if (!cup.FirstEntry() && app.Account().EconomyFresh()) {
+    FitDraftToWallet();
+  }
   cupBidInput = ui.Input(parent, cupDraft, "Добавить монет", MaxAmountDigits);
   cupBidInput->SetContentType(ContentType::Integer).OnChange([this](const std::string& text) { cupDraft = text; });
   cupBidInput->GetNode().SetName("CupBidAmount");
@@ -140,6 +147,16 @@ std::string CupBidding::CupBidBlockedMessage() const {
   return "Приём ставок уже завершён или баланс ещё проверяется.";
 }
 
+void CupBidding::FitDraftToWallet() {
+  const int coins = Balance().coins;
+  if (ParseInteger(cupDraft).value_or(0) > coins) {
+    cupDraft = coins > 0 ? std::to_string(coins) : "";
+    if (cupBidInput) {
+      cupBidInput->SetText(cupDraft);
+    }
+  }
+}
+
 void CupBidding::OpenConfirmation(int amount) {
   const bool entry = cup.FirstEntry();
   const int fee = cup.CupEntryHintFee();
@@ -160,6 +177,7 @@ void CupBidding::PlaceBid(const std::string& cupId, int amount) {
   sheets.CloseOverlay();
   if (cup && cup->id == cupId && cup.Self().canBid) {
     app.Cup().SendCupCommand(CupCommand::Bid, {.amount = amount});
+    draftAwaitsWallet = !CanCommand();
   } else {
     Toast("Приём ставок уже завершён.");
   }

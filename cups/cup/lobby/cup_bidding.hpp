@@ -17,8 +17,8 @@ class CupBidding : public CupSection {
       : CupSection(owner, state), rules(rulesSheet) {}
 
   void BuildCupBidding(const Ref<Node>& parent);
-  /// The frame step of the figures and the buttons.
-  void Update() const;
+  /// The frame step of the figures and the buttons, and of the amount once a bid has been answered.
+  void Update();
 
  private:
   void BuildEntryFee(const Ref<Node>& parent);
@@ -27,12 +27,16 @@ class CupBidding : public CupSection {
   /// Why the amount cannot be bid; "" when it can.
   [[nodiscard]] std::string BidRefusal(std::int64_t amount) const;
   [[nodiscard]] std::string CupBidBlockedMessage() const;
+  /// Holds the amount to what the wallet can pay now: all of it when the amount is more, nothing when it is empty.
+  void FitDraftToWallet();
   void OpenConfirmation(int amount);
   void PlaceBid(const std::string& cupId, int amount);
 
   CupRulesSheet& rules;
   /// The amount being typed, which outlives the field.
   std::string cupDraft = "50";
+  /// A bid has been sent, and the amount is fitted to the wallet once it is answered.
+  bool draftAwaitsWallet = false;
   Ref<InputField> cupBidInput;
   Ref<TextLabel> cupBidSummary;
   Ref<TextLabel> cupEntryHintsText;

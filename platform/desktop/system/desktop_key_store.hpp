@@ -15,15 +15,21 @@ class DesktopKeyStore final : public KeyStore {
   DesktopKeyStore(SecretVault& secrets, Files& fileSystem, std::string dataFolder)
       : vault(secrets), files(fileSystem), folder(std::move(dataFolder)) {}
 
+  KeyPlace PlaceOf(const std::string& alias) override;
+
  private:
   std::optional<std::string> Key(const std::string& alias) override;
+  [[nodiscard]] std::string PathOf(const std::string& alias) const;
   /// Throws FileError.
-  std::string ReadOrMake(const std::string& path);
+  std::string ReadOrMake(const std::string& alias);
+  /// The key of a file that holds one; nothing when there is none. Throws FileError.
+  std::optional<std::string> ReadFile(const std::string& path) const;
 
   SecretVault& vault;
   Files& files;
   std::string folder;
   std::map<std::string, std::string> known;
+  std::map<std::string, KeyPlace> places;
 };
 
 }  // namespace Vusk
