@@ -84,7 +84,7 @@ std::optional<Reply> RefusalOfUnreadable(const Beast::error_code& error) {
     return Refusal(Status::HeadersTooLarge, "headers_too_large", "Заголовки запроса слишком велики.").AsReply();
   }
   // The parser's own errors say that what came was not a request that it could frame: a Content-Length of -5, of
-  // "abc" or given twice, a request line that is not HTTP. A peer that closed or went quiet gets no reply.
+  // "abc" or two that differ, a request line that is not HTTP. A peer that closed or went quiet gets no reply.
   const bool framing = error.category() == Http::make_error_code(Http::error::bad_method).category() &&
                        error != Http::error::end_of_stream && error != Http::error::partial_message;
   return framing ? std::optional(InvalidRequest().AsReply()) : std::nullopt;
