@@ -14,6 +14,8 @@ namespace Vusk {
 class JsonValue {
  public:
   [[nodiscard]] bool IsNull() const;
+  /// False only for the member that an object lacks, which reads as null.
+  [[nodiscard]] bool Exists() const { return node != nullptr; }
   [[nodiscard]] bool IsObject() const;
   [[nodiscard]] bool IsArray() const;
 

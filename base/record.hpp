@@ -32,6 +32,9 @@ std::string_view TakeKey(std::string_view& fieldList);
 
 class Reader {
  public:
+  /// `nullIsMismatch`: a key that is there with null, for a field that is not optional, counts as the wrong type.
+  explicit Reader(bool nullIsMismatch = false) : nullMismatches(nullIsMismatch) {}
+
   /// False, with the target untouched, when the value is null or of another type.
   template <class T>
   bool Read(JsonValue value, T& target) {
@@ -101,10 +104,20 @@ class Reader {
     if (!value.IsObject()) {
       return false;
     }
-    target.VisitFields([&](std::string_view keys, auto&... fields) { (Read(value[TakeKey(keys)], fields), ...); });
+    target.VisitFields([&](std::string_view keys, auto&... fields) { (ReadKey(value[TakeKey(keys)], fields), ...); });
     return true;
   }
 
+  template <class T>
+  void ReadKey(JsonValue value, T& field) {
+    if (nullMismatches && !IsOptional<T> && value.Exists() && value.IsNull()) {
+      mismatch = true;
+      return;
+    }
+    Read(value, field);
+  }
+
+  bool nullMismatches;
   bool mismatch = false;
 };
 
@@ -149,16 +162,19 @@ void Write(JsonWriter& writer, const T& value) {
 
 }  // namespace RecordDetail
 
-/// What to do about a value of the wrong type.
-enum class OnMismatch { KeepDefault, Fail };
+/// What to do about a value of the wrong type. `Strict` fails on a null for a known key too, unless its field is
+/// optional: for the requests that the server checks, where a null is no password and no colour. Stored records keep
+/// their defaults for a null.
+enum class OnMismatch { KeepDefault, Fail, Strict };
 
 /// Nothing when the text is not a JSON object.
 template <Record T>
 std::optional<T> FromJson(std::string_view text, OnMismatch onMismatch = OnMismatch::KeepDefault) {
   const auto document = JsonDocument::Parse(text);
-  RecordDetail::Reader reader;
+  RecordDetail::Reader reader(onMismatch == OnMismatch::Strict);
   T record{};
-  if (!document || !reader.Read(document->Root(), record) || (onMismatch == OnMismatch::Fail && reader.SawMismatch())) {
+  if (!document || !reader.Read(document->Root(), record) ||
+      (onMismatch != OnMismatch::KeepDefault && reader.SawMismatch())) {
     return std::nullopt;
   }
   return record;

@@ -119,6 +119,30 @@ bool IsControl(char32_t codePoint) {
   return CategoryOf(codePoint) == UTF8PROC_CATEGORY_CC;
 }
 
+bool IsBidiControl(char32_t codePoint) {
+  constexpr char32_t ArabicLetterMark = 0x061C;
+  return codePoint == ArabicLetterMark || codePoint == 0x200E || codePoint == 0x200F ||
+         (codePoint >= 0x202A && codePoint <= 0x202E) || (codePoint >= 0x2066 && codePoint <= 0x2069);
+}
+
+std::string WithoutBidiControls(std::string_view text) {
+  constexpr unsigned char TwoByteLead = 0xD8;    // U+061C
+  constexpr unsigned char ThreeByteLead = 0xE2;  // U+2000 to U+2FFF
+  std::string kept;
+  kept.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead == TwoByteLead ? 2 : lead == ThreeByteLead ? 3 : 0;
+    const std::u32string codePoint = length > 0 && i + length <= text.size() ? DecodeUtf8(text.substr(i, length)) : U"";
+    if (codePoint.size() == 1 && IsBidiControl(codePoint[0])) {
+      i += length;
+    } else {
+      kept += text[i++];
+    }
+  }
+  return kept;
+}
+
 bool IsLetterOrDigit(char32_t codePoint) {
   const utf8proc_category_t category = CategoryOf(codePoint);
   return (category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO) || category == UTF8PROC_CATEGORY_ND;

@@ -24,6 +24,10 @@ std::string TruncateCodePoints(std::string_view text, std::size_t maxCodePoints)
 
 bool IsWhiteSpace(char32_t codePoint);
 bool IsControl(char32_t codePoint);
+/// The marks and embeddings that turn the text around them: U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069.
+bool IsBidiControl(char32_t codePoint);
+/// The text with those taken out, and every other byte as it was.
+std::string WithoutBidiControls(std::string_view text);
 bool IsLetterOrDigit(char32_t codePoint);
 /// Whether the text is empty or all Unicode white space.
 bool IsBlank(std::string_view text);

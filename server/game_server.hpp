@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@ struct Services;
 class GameServer {
  public:
   static constexpr std::size_t MaxBodyBytes = std::size_t{64} << 10;
+  static constexpr std::uint32_t MaxHeaderBytes = std::uint32_t{8} << 10;
 
   /// Opens the database and brings its tables up to date; throws when it cannot.
   GameServer(Options options, const Environment& environment);

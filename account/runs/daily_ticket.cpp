@@ -38,11 +38,12 @@ Answering<std::optional<Core::Level>> DailyTicket::FetchTicket() {
   if (!response || cloud.session.EndIfUnauthorized(*response)) {
     co_return std::nullopt;  // The session that asked is gone, and its game has already left the board.
   }
-  const auto ticket = Parse<RunTicket>(*response);
+  auto ticket = Parse<RunTicket>(*response);
   if (!ticket || ticket->id.empty() || !ticket->level || !Core::ProgressStore::IsISODate(ticket->level->dailyDate)) {
     cloud.SetStatus(response->message);
     co_return Result{.message = response->message};
   }
+  Core::ReadEmptyKindsAsPush(ticket->level->chips);
   if (!Core::PuzzleEngine::IsValid(*ticket->level)) {
     cloud.SetStatus(UnplayableBoardText);
     co_return Result{.message = UnplayableBoardText};  // The run stays queued for cancellation.

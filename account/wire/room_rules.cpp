@@ -27,6 +27,7 @@ bool ValidCode(std::string_view code) {
 }
 
 void NormalizeSnapshot(RoomSnapshot& snapshot) {
+  ReadServedKinds(snapshot.currentLevel, snapshot.board);
   if (IsRaceRoom(snapshot)) {
     snapshot.winner = snapshot.winnerIndex;
   }

@@ -46,6 +46,16 @@ struct Chip : Point {
   bool operator==(const Chip&) const = default;
 };
 
+/// A chip of an empty kind pushes. The level checks take only "push" and "pull", so a board from the content or the
+/// server is read so before it is checked, as `PuzzleEngine::Initial` reads it for play.
+inline void ReadEmptyKindsAsPush(std::vector<Chip>& chips) {
+  for (Chip& chip : chips) {
+    if (chip.kind.empty()) {
+      chip.kind = ChipKind::Push;
+    }
+  }
+}
+
 /// One puzzle of any mode.
 struct Level {
   int id = 0;

@@ -9,11 +9,7 @@ namespace Vusk::Core {
 
 BoardState PuzzleEngine::Initial(const Level& level) {
   BoardState state{level.chips};
-  for (Chip& chip : state.chips) {
-    if (chip.kind.empty()) {
-      chip.kind = ChipKind::Push;
-    }
-  }
+  ReadEmptyKindsAsPush(state.chips);
   return state;
 }
 

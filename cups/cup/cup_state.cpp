@@ -42,8 +42,8 @@ bool BringIntoRange(CupMatch& match) {
   if (match.lastRound) {
     BringIntoRange(*match.lastRound);
   }
-  std::vector<const Core::BoardState*> positions;
-  for (const CupTiePlayer& player : match.tiePlayers) {
+  std::vector<Core::BoardState*> positions;
+  for (CupTiePlayer& player : match.tiePlayers) {
     if (player.board) {
       positions.push_back(&*player.board);
     }

@@ -22,7 +22,13 @@ std::string StormPuzzleContext(const StormRun& run) {
   return fmt::format("storm:{}:{}:{}:{}", run.id, run.forkIndex, run.puzzleIndex, run.currentLevel->id);
 }
 
-bool DropUnplayableLevel(std::optional<Core::Level>& level, const std::vector<const Core::BoardState*>& positions) {
+bool DropUnplayableLevel(std::optional<Core::Level>& level, const std::vector<Core::BoardState*>& positions) {
+  for (Core::BoardState* position : positions) {
+    Core::ReadEmptyKindsAsPush(position->chips);
+  }
+  if (level) {
+    Core::ReadEmptyKindsAsPush(level->chips);
+  }
   const auto playable = [&](const Core::BoardState* position) {
     return Core::PuzzleEngine::IsPlayable(*level, *position);
   };

@@ -15,8 +15,9 @@ std::string CupPuzzleContext(const Networking::CupMatch& match);
 std::string StormPuzzleContext(const Networking::StormRun& run);
 
 /// Forgets a level that fails the rules' own checks, or on which one of the positions cannot be played, so that it is
-/// neither laid out nor played. True when it did.
-bool DropUnplayableLevel(std::optional<Core::Level>& level, const std::vector<const Core::BoardState*>& positions);
+/// neither laid out nor played. True when it did. An empty chip kind is read as push first, in the level and the
+/// positions.
+bool DropUnplayableLevel(std::optional<Core::Level>& level, const std::vector<Core::BoardState*>& positions);
 
 /// Where the server holds a board to be.
 struct ServedPosition {

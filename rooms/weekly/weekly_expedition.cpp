@@ -23,10 +23,12 @@ bool IsPlayable(const WeeklyEvent& week) {
          std::ranges::all_of(week.levels, Core::PuzzleEngine::IsValid);
 }
 
+/// Numbered for play, and with an empty chip kind read as push before the check.
 WeeklyEvent Numbered(WeeklyEvent week) {
   week.totalLevels = 0;
   for (Core::Level& level : week.levels) {
     level.localIndex = ++week.totalLevels;
+    Core::ReadEmptyKindsAsPush(level.chips);
   }
   return week;
 }
@@ -34,12 +36,13 @@ WeeklyEvent Numbered(WeeklyEvent week) {
 }  // namespace
 
 void WeeklyExpedition::OnWeeklyEvent(const WeeklyEvent& data) {
-  if (!IsPlayable(data)) {
+  WeeklyEvent week = Numbered(data);
+  if (!IsPlayable(week)) {
     host.log.Warning("VUSK weekly data: FormatError");
     app.Bridge().OnNetworkError("Недельная экспедиция пока недоступна. Можно играть в обычные задачи.");
     return;
   }
-  weekly = Numbered(data);
+  weekly = std::move(week);
   if (sheets.IsOpen(LoadingSheet) || sheets.IsOpen(TasksSheet)) {
     // Not OpenWeekly: a device whose clock runs ahead would ask for the same week again, without end.
     ShowWeek();

@@ -24,7 +24,7 @@ std::optional<Account> SelectAccount(Database& database, Sql sql, const Args&...
 
 std::string CleanDisplayName(std::string_view name) {
   std::u32string codePoints = DecodeUtf8(name);
-  std::erase_if(codePoints, IsControl);
+  std::erase_if(codePoints, [](char32_t codePoint) { return IsControl(codePoint) || IsBidiControl(codePoint); });
   return Trim(TruncateUtf16(Trim(EncodeUtf8(codePoints)), MaxDisplayNameLength));
 }
 

@@ -23,7 +23,8 @@ struct Session {
   std::int64_t expiresAt = 0;
 };
 
-/// The name as other players may be shown it: trimmed, without control characters and not too long. May be empty.
+/// The name as other players may be shown it: trimmed, without control characters or the marks that turn text around,
+/// and not too long. May be empty.
 std::string CleanDisplayName(std::string_view name);
 
 class Accounts {

@@ -69,7 +69,8 @@ void CupRoutes::ReleaseAccount(const std::string& accountId) {
 Reply CupRoutes::ShowCurrent(const Call& call) {
   const Account account = services.accounts.Require(call);
   // A look opens nothing: those who fought the last cup would find a new registration in place of their result. Each
-  // player keeps seeing the cup they last took part in until they bid in another or ask for the next one.
+  // player keeps seeing the cup they last took part in until they bid in another, ask for the next one, or have been
+  // shown how it ended; from then on the latest.
   std::optional<Cup> shown = cups.FollowedBy(account.id);
   if (!shown) {
     shown = cups.Latest();
@@ -77,12 +78,12 @@ Reply CupRoutes::ShowCurrent(const Call& call) {
   if (!shown) {
     shown = OpenAfter(std::nullopt);  // The very first cup hides no one's result.
   }
-  return Ok(ViewOf(services, *shown, account.id));
+  return Present(*shown, account.id);
 }
 
 Reply CupRoutes::Show(const Call& call) {
   const Account account = services.accounts.Require(call);
-  return Ok(ViewOf(services, cups.Require(call.Parameter("id")), account.id));
+  return Present(cups.Require(call.Parameter("id")), account.id);
 }
 
 Reply CupRoutes::ShowPlayer(const Call& call) {
@@ -103,7 +104,7 @@ Reply CupRoutes::OpenNext(const Call& call) {
     return Opened{OpenAfter(latest).id};
   });
   cups.Follow(account.id, opened.cupId);
-  return Ok(ViewOf(services, cups.Require(opened.cupId), account.id));
+  return Present(cups.Require(opened.cupId), account.id);
 }
 
 void CupRoutes::AddCommand(Router& router, const std::string& name, Rule rule) {
@@ -117,7 +118,7 @@ void CupRoutes::AddCommand(Router& router, const std::string& name, Rule rule) {
                              (this->*rule)(cup, account, request);
                              Commit(cup);
                            });
-    return Ok(ViewOf(services, cup, account.id));
+    return Present(cup, account.id);
   });
 }
 
@@ -147,6 +148,11 @@ void CupRoutes::Fight(Cup& cup, const Account& account, const FeaturedRequest& r
     SealOrder(*bout, side,
               {.type = request.type, .power = request.power, .lane = request.lane, .round = request.round});
   }
+}
+
+Reply CupRoutes::Present(const Cup& cup, const std::string& accountId) {
+  cups.NoteResultShown(accountId, cup);
+  return Ok(ViewOf(services, cup, accountId));
 }
 
 Cup CupRoutes::OpenAfter(const std::optional<Cup>& previous) {

@@ -34,7 +34,9 @@ CupStore::CupStore(Database& storage) : database(storage) {
       cup_id TEXT NOT NULL
     ) STRICT, WITHOUT ROWID;
     INSERT OR REPLACE INTO followed_cups
-      SELECT account_id, cup_id FROM cup_entries JOIN cups ON id = cup_id ORDER BY serial)"});
+      SELECT account_id, cup_id FROM cup_entries JOIN cups ON id = cup_id ORDER BY serial)",
+                            // A cup followed before this was known has had its result shown at most once more.
+                            "ALTER TABLE followed_cups ADD COLUMN result_shown INTEGER NOT NULL DEFAULT 0"});
 }
 
 void CupStore::Store(const Cup& cup) {
@@ -49,7 +51,14 @@ void CupStore::NoteEntry(const std::string& cupId, const std::string& accountId)
 }
 
 void CupStore::Follow(const std::string& accountId, const std::string& cupId) {
-  database.Run("INSERT OR REPLACE INTO followed_cups VALUES (?, ?)", accountId, cupId);
+  database.Run("INSERT OR REPLACE INTO followed_cups VALUES (?, ?, 0)", accountId, cupId);
+}
+
+void CupStore::NoteResultShown(const std::string& accountId, const Cup& cup) {
+  if (!cup.IsLive()) {
+    database.Run("UPDATE followed_cups SET result_shown = 1 WHERE account_id = ? AND cup_id = ? AND NOT result_shown",
+                 accountId, cup.id);
+  }
 }
 
 Cup CupStore::Require(const std::string& cupId) const {
@@ -66,7 +75,7 @@ std::optional<Cup> CupStore::Latest() const {
 
 std::optional<Cup> CupStore::FollowedBy(const std::string& accountId) const {
   return Read(database.Value<std::string>(
-      "SELECT json FROM cups JOIN followed_cups ON cup_id = id WHERE account_id = ?", accountId));
+      "SELECT json FROM cups JOIN followed_cups ON cup_id = id WHERE account_id = ? AND NOT result_shown", accountId));
 }
 
 std::optional<Cup> CupStore::Due(std::int64_t now) const {

@@ -23,11 +23,13 @@ class CupStore {
   void NoteEntry(const std::string& cupId, const std::string& accountId);
   /// Makes it the cup that the player is shown as their current one.
   void Follow(const std::string& accountId, const std::string& cupId);
+  /// Once the player has been shown how the cup they follow ended, they follow it no more.
+  void NoteResultShown(const std::string& accountId, const Cup& cup);
 
   /// Refuses the request when there is no such cup.
   [[nodiscard]] Cup Require(const std::string& cupId) const;
   [[nodiscard]] std::optional<Cup> Latest() const;
-  /// The cup in which the player last bid, or that they last asked to go on to.
+  /// The cup in which the player last bid, or that they last asked to go on to, until its result has been shown.
   [[nodiscard]] std::optional<Cup> FollowedBy(const std::string& accountId) const;
   /// The live cup, if it has something to do by `now`.
   [[nodiscard]] std::optional<Cup> Due(std::int64_t now) const;

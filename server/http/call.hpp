@@ -21,6 +21,8 @@ struct Call {
   /// Empty when the request carries none.
   std::string bearer;
   std::string_view body;
+  /// The address that the request came from; empty inside the process.
+  std::string_view client;
 
   /// What stood in the place of "{name}" in the route.
   [[nodiscard]] const std::string& Parameter(const std::string& name) const { return parameters.at(name); }
@@ -31,10 +33,10 @@ struct Call {
     return found == query.end() ? std::string() : found->second;
   }
 
-  /// Refuses the request unless the body is a JSON object whose known keys all have the right types.
+  /// Refuses the request unless the body is a JSON object whose known keys all have the right types; a null is none.
   template <Record T>
   [[nodiscard]] T Body() const {
-    auto record = FromJson<T>(body, OnMismatch::Fail);
+    auto record = FromJson<T>(body, OnMismatch::Strict);
     if (!record) {
       throw InvalidRequest();
     }

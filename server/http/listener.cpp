@@ -1,6 +1,8 @@
 #include "server/http/listener.hpp"
 
+#include <array>
 #include <csignal>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -36,6 +38,9 @@ constexpr std::size_t SlowStepThreads = 2;
 constexpr std::chrono::milliseconds AdvanceInterval{250};
 constexpr std::chrono::milliseconds PauseAfterFailedAccept{100};
 constexpr unsigned HttpVersion = 11;
+constexpr std::chrono::milliseconds LingerTime{2000};
+constexpr std::size_t LingerChunkBytes = 4096;
+constexpr std::size_t MaxLingerBytes = 1 << 20;
 
 Asio::awaitable<void> Sleep(std::chrono::milliseconds duration) {
   Asio::steady_timer timer(co_await Asio::this_coro::executor, duration);
@@ -56,11 +61,33 @@ Tcp::acceptor Listen(Asio::io_context& io, const ListenerOptions& options) {
   }
 }
 
-Request ToRequest(Http::request<Http::string_body> message) {
+Request ToRequest(Http::request<Http::string_body> message, const std::string& client) {
   return {.method = std::string(message.method_string()),
           .target = std::string(message.target()),
           .authorization = std::string(message[Http::field::authorization]),
-          .body = std::move(message.body())};
+          .body = std::move(message.body()),
+          .client = client};
+}
+
+std::string ClientOf(const Beast::tcp_stream& stream) {
+  Beast::error_code error;
+  const Tcp::endpoint peer = stream.socket().remote_endpoint(error);
+  return error ? std::string() : peer.address().to_string();
+}
+
+/// The reply to a request that could not be read, or nothing when the connection itself failed or was closed.
+std::optional<Reply> RefusalOfUnreadable(const Beast::error_code& error) {
+  if (error == Http::error::body_limit) {
+    return RequestTooLarge().AsReply();
+  }
+  if (error == Http::error::header_limit) {
+    return Refusal(Status::HeadersTooLarge, "headers_too_large", "Заголовки запроса слишком велики.").AsReply();
+  }
+  // The parser's own errors say that what came was not a request that it could frame: a Content-Length of -5, of
+  // "abc" or two that differ, a request line that is not HTTP. A peer that closed or went quiet gets no reply.
+  const bool framing = error.category() == Http::make_error_code(Http::error::bad_method).category() &&
+                       error != Http::error::end_of_stream && error != Http::error::partial_message;
+  return framing ? std::optional(InvalidRequest().AsReply()) : std::nullopt;
 }
 
 Http::response<Http::string_body> ToResponse(Reply reply, bool keepAlive) {
@@ -94,22 +121,51 @@ struct Listener::Loop {
   /// Any failure of the socket throws, which closes it.
   Asio::awaitable<void> Serve(Beast::tcp_stream stream) {
     stream.socket().set_option(Tcp::no_delay(true));
+    const std::string client = ClientOf(stream);
     Beast::flat_buffer buffer;
+    bool refused = false;
     for (bool keepAlive = true; keepAlive;) {
       Http::request_parser<Http::string_body> parser;
+      parser.header_limit(GameServer::MaxHeaderBytes);
       parser.body_limit(GameServer::MaxBodyBytes);
       Beast::error_code error;
       stream.expires_after(patience);
-      co_await Http::async_read(stream, buffer, parser, Asio::redirect_error(Asio::use_awaitable, error));
-      if (error && error != Http::error::body_limit) {
-        co_return;
+      co_await Http::async_read_header(stream, buffer, parser, Asio::redirect_error(Asio::use_awaitable, error));
+      std::optional<Reply> refusal;
+      if (!error && parser.get().count(Http::field::content_length) > 1) {
+        // Even twice the same length: a proxy in front could have framed the request otherwise.
+        refusal = InvalidRequest().AsReply();
+      } else if (!error) {
+        co_await Http::async_read(stream, buffer, parser, Asio::redirect_error(Asio::use_awaitable, error));
       }
+      if (error) {
+        refusal = RefusalOfUnreadable(error);
+        if (!refusal) {
+          co_return;
+        }
+      }
+      refused = refusal.has_value();
 
-      keepAlive = !error && parser.keep_alive();
-      Reply reply = error ? RequestTooLarge().AsReply() : co_await Answer(ToRequest(parser.release()));
+      keepAlive = !refused && parser.keep_alive();
+      Reply reply = refusal ? std::move(*refusal) : co_await Answer(ToRequest(parser.release(), client));
       const auto response = ToResponse(std::move(reply), keepAlive);
       stream.expires_after(patience);
       co_await Http::async_write(stream, response, Asio::use_awaitable);
+    }
+    if (refused) {
+      co_await Linger(stream);
+    }
+  }
+
+  /// Closing with unread bytes waiting would reset the connection, and the peer could lose the reply before it read
+  /// it; so the rest of what it sends is read and dropped, for a moment, once the reply is out.
+  Asio::awaitable<void> Linger(Beast::tcp_stream& stream) {
+    Beast::error_code error;
+    stream.socket().shutdown(Tcp::socket::shutdown_send, error);
+    std::array<char, LingerChunkBytes> chunk{};
+    stream.expires_after(LingerTime);
+    for (std::size_t dropped = 0; !error && dropped < MaxLingerBytes;) {
+      dropped += co_await stream.async_read_some(Asio::buffer(chunk), Asio::redirect_error(Asio::use_awaitable, error));
     }
   }
 

@@ -19,6 +19,7 @@ enum class Status {
   TooLarge = 413,
   Unprocessable = 422,
   TooManyRequests = 429,
+  HeadersTooLarge = 431,
   ServerError = 500,
 };
 
@@ -29,6 +30,8 @@ struct Request {
   /// The value of the "Authorization" header.
   std::string authorization;
   std::string body;
+  /// The address that it came from, as the listener saw it; empty for a request made inside the process.
+  std::string client;
 };
 
 struct Reply {

@@ -94,7 +94,8 @@ Outcome Router::Dispatch(const Request& request) const {
       return route.handler(Call{.parameters = ParametersOf(route.segments, path),
                                 .query = ParseQuery(query),
                                 .bearer = BearerOf(request.authorization),
-                                .body = request.body});
+                                .body = request.body,
+                                .client = request.client});
     }
     pathKnown = true;
   }

@@ -15,17 +15,16 @@ Networking::OnlineSnapshot OnlineCount::AskAsAccount(const std::string& accountI
   return Recount();
 }
 
-Networking::OnlineSnapshot OnlineCount::AskAsGuest() {
-  guestsSeenAt.push_back(time.Now());
+Networking::OnlineSnapshot OnlineCount::AskAsGuest(std::string_view address) {
+  guestsSeenAt[std::string(address)] = time.Now();
   return Recount();
 }
 
 Networking::OnlineSnapshot OnlineCount::Recount() {
   const std::int64_t windowStart = time.Now() - WindowMs;
-  std::erase_if(accountsSeenAt, [&](const auto& entry) { return entry.second <= windowStart; });
-  while (!guestsSeenAt.empty() && guestsSeenAt.front() <= windowStart) {
-    guestsSeenAt.pop_front();
-  }
+  const auto expired = [&](const auto& entry) { return entry.second <= windowStart; };
+  std::erase_if(accountsSeenAt, expired);
+  std::erase_if(guestsSeenAt, expired);
   return {.count = Count(accountsSeenAt) + Count(guestsSeenAt), .approximate = true, .windowMs = WindowMs};
 }
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "account/wire/matchmaking.hpp"
@@ -18,16 +18,17 @@ class OnlineCount {
  public:
   explicit OnlineCount(const ServerTime& serverTime) : time(serverTime) {}
 
-  /// Each counts the one who asks and gives the count. Guests cannot be told apart, so each question is one of them.
+  /// Each counts the one who asks, once however often they ask, and gives the count. A guest is known only by the
+  /// address that it asks from, so the guests behind one address count as one.
   Networking::OnlineSnapshot AskAsAccount(const std::string& accountId);
-  Networking::OnlineSnapshot AskAsGuest();
+  Networking::OnlineSnapshot AskAsGuest(std::string_view address);
 
  private:
   Networking::OnlineSnapshot Recount();
 
   const ServerTime& time;
   std::unordered_map<std::string, std::int64_t> accountsSeenAt;
-  std::deque<std::int64_t> guestsSeenAt;
+  std::unordered_map<std::string, std::int64_t> guestsSeenAt;
 };
 
 }  // namespace Vusk::Server::Rooms

@@ -93,7 +93,7 @@ Reply RoomRoutes::Leave(const Call& call) {
 
 Reply RoomRoutes::CountOnline(const Call& call) {
   const auto account = services.accounts.WithToken(call.bearer);
-  return Ok(account ? online.AskAsAccount(account->id) : online.AskAsGuest());
+  return Ok(account ? online.AskAsAccount(account->id) : online.AskAsGuest(call.client));
 }
 
 Place RoomRoutes::PlaceOf(const Call& call) {

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "account/account_client.hpp"
 #include "account/wire/served_board.hpp"
 #include "app/shell/navigator.hpp"
+#include "base/text.hpp"
 #include "tests/game_rig/online_game_test.hpp"
 #include "tests/server_rig/taps.hpp"
 
@@ -42,6 +45,23 @@ TEST_F(CloudDaily, ABoardThatBreaksTheRulesIsNeverPlayed) {
   EXPECT_EQ(anna.ToastText(), Networking::UnplayableBoardText);
 
   anna.Press("HomeDaily");
+  anna.SolveBoard();
+  anna.WaitFor("the verdict", [&] { return app.Account().PendingCount() == 0 && !app.Account().Busy(); });
+  EXPECT_EQ(app.progress.Data().dailyBest.size(), 1U);
+}
+
+TEST_F(CloudDaily, ABoardWhoseChipsHaveAnEmptyKindIsPlayedAsPush) {
+  LaunchSignedIn(anna, "anna");
+  const UI::VuskApp& app = anna.App();
+  anna.network.FailNext("/api/runs", Fault::Edit([](std::string json) {
+                          const std::string blanked = ReplaceAll(json, R"("kind":"push")", R"("kind":"")");
+                          EXPECT_NE(blanked, json) << "the board has pushing chips";
+                          return blanked;
+                        }));
+  anna.Press("HomeDaily");
+  anna.WaitFor("the board", [&] { return app.CanPlay(); });
+  EXPECT_NE(anna.ToastText(), Networking::UnplayableBoardText);
+  EXPECT_TRUE(std::ranges::none_of(app.level.chips, [](const Core::Chip& chip) { return chip.kind.empty(); }));
   anna.SolveBoard();
   anna.WaitFor("the verdict", [&] { return app.Account().PendingCount() == 0 && !app.Account().Busy(); });
   EXPECT_EQ(app.progress.Data().dailyBest.size(), 1U);

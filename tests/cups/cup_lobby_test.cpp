@@ -307,6 +307,38 @@ TEST_F(CupEnding, ABotsWinWithNothingCarriedShowsTheFundsAndNoCarryLine) {
   EXPECT_FALSE(anna.Shows("Победил ИИ."));
 }
 
+TEST_F(CupLobby, AReturningPlayerSeesHowTheirCupEndedOnceAndThenTheNewestCup) {
+  const TestPlayer rival = hall.EnterRivals(15).back();
+  EnterAndBid(Coins);  // All in: nothing is left for the next cup's entry.
+  anna.Back();
+  ASSERT_FALSE(App().gameVisible);
+  // While she is away she falls in her first bout, the cup ends, and another player opens the next one.
+  SkipTo(hall.View(rival).registrationEndsAt);
+  SkipTo(hall.View(rival).stageStartsAt);
+  hall.FellOpponentOf(rival);
+  SkipTo(App().ServerNow() + 3'600'000);
+  const std::string fought = Cup()->id;
+  const std::string newest = hall.View(hall.Enter("boris")).id;
+  ASSERT_NE(newest, fought);
+
+  EnterCup();
+  anna.WaitFor("the result", [&] { return anna.TextOf("CupStatus") == "Кубок завершён"; });
+  EXPECT_EQ(Cup()->id, fought);
+  EXPECT_EQ(anna.TextOf("CupNextRequirement"),
+            "Следующий кубок доступен от 500 монет и 5 подсказок. Сейчас: 0 монет, 5 подсказок.");
+  EXPECT_FALSE(anna.Enabled("CupNext"));
+  world.Run(5);
+  EXPECT_EQ(anna.TextOf("CupStatus"), "Кубок завершён") << "the result stays while she looks at it";
+
+  anna.Back();
+  EnterCup();
+  anna.WaitForText("Приём ставок · ");
+  EXPECT_EQ(Cup()->id, newest);
+  EXPECT_TRUE(anna.Shows("Недостаточно монет. Первый вход — от 500."));
+  EXPECT_FALSE(anna.Enabled("CupBidSend"));
+  EXPECT_EQ(server.WalletOf("anna"), (Core::WalletBalance{0, Hints - 5}));
+}
+
 TEST_F(CupLobby, AFailedPollShowsItsReasonAndCanBeRetried) {
   anna.network.FailNext("/api/cups/current", Fault::Answer(503, R"({"message":"Кубок <b>на ремонте</b>."})"));
   PressMode("Кубок маяков");

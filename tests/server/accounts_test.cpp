@@ -56,6 +56,8 @@ TEST_F(Accounts, RefuseBadOrTakenCredentialsAndCleanTheName) {
     EXPECT_EQ(ErrorOf(server.Post("/api/auth/register", credentials)), error) << credentials.username;
   }
   EXPECT_EQ(AccountOf(server.Register("boris", " \n ")).account->name, "boris");
+  EXPECT_EQ(AccountOf(server.Register("gleb", "\u202Eанна\u2066 \u200F")).account->name, "анна");
+  EXPECT_EQ(AccountOf(server.Register("dina", "\u061C\u202A \u2069\u200E")).account->name, "dina");
   EXPECT_EQ(AccountOf(server.Register("vera", "Ве\nра" + std::string(40, '!'))).account->name,
             "Вера" + std::string(16, '!'));
 }

@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "account/wire/api_error.hpp"
 #include "account/wire/leaderboard.hpp"
 #include "account/wire/room_requests.hpp"
@@ -86,6 +88,30 @@ TEST_F(Framework, RefusesBadBodiesAndWritesNothingForThemOrForReads) {
     EXPECT_EQ(server.Get(target, anna.token).status, Status::Ok);
   }
   EXPECT_EQ(RowsWritten(), before);
+}
+
+TEST_F(Framework, RefusesANullForAKnownKeyAsAValueOfTheWrongType) {
+  const struct {
+    const char *target, *body;
+    bool signedIn;
+  } cases[] = {{"/api/auth/login", R"({"username":"anna","password":null})", false},
+               {"/api/auth/login", R"({"username":null,"password":"lantern7"})", false},
+               {"/api/auth/register", R"({"username":"boris","password":"lantern7","name":null})", false},
+               {"/api/account/appearance", R"({"color":null})", true},
+               {"/api/cups/open", R"({"requestId":null})", true},
+               {"/api/runs", R"({"requestId":"0123456789abcdef0123456789abcdef","kind":null})", true}};
+  const std::int64_t before = RowsWritten();
+  for (int attempt = 0; attempt < 6; ++attempt) {  // More than the wrong passwords that lock a login.
+    for (const auto& [target, body, signedIn] : cases) {
+      const Server::Reply reply = server.Post(target, body, signedIn ? anna.token : "");
+      EXPECT_EQ(reply.status, Status::BadRequest) << target << " " << body;
+      EXPECT_EQ(ErrorOf(reply), "request_invalid") << target << " " << body;
+    }
+  }
+  EXPECT_EQ(RowsWritten(), before);
+  EXPECT_EQ(ErrorOf(server.Post("/api/auth/login",
+                                fmt::format(R"({{"username":"anna","password":"{}"}})", ServerRig::Password))),
+            "");
 }
 
 TEST_F(Framework, KeepsTimeFlowingForwardWhenTheClockIsSetBack) {

@@ -74,11 +74,43 @@ TEST_F(Listening, DropsBadAndStalledConnectionsAndServesOthersMeanwhile) {
   const Connection stalled(port);
   stalled.Send("POST /api/runs HTTP/1.1\r\nContent-Length: 50\r\n\r\n{");
 
-  EXPECT_EQ(Exchange("\x16\x03\x01 not HTTP\r\n\r\n"), "");
-  EXPECT_EQ(Exchange("GET /api/account HTTP/1.1\r\nX: " + std::string(20000, 'x') + "\r\n\r\n"), "");
   EXPECT_TRUE(Exchange("POST /api/runs HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n").starts_with("HTTP/1.1 413"));
   EXPECT_TRUE(Exchange("GET /api/leaderboard?kind=stars HTTP/1.0\r\n\r\n").starts_with("HTTP/1.1 200"));
   EXPECT_EQ(stalled.ReadAll(), "");
+}
+
+TEST_F(Listening, AnswersARequestThatItCannotFrameAndClosesApplyingNothing) {
+  const std::string body = fmt::format(R"({{"username":"mallory","password":"{}"}})", ServerRig::Password);
+  const std::string length = fmt::format("Content-Length: {}\r\n", body.size());
+  const std::string registration = "POST /api/auth/register HTTP/1.1\r\n";
+  const struct {
+    std::string request;
+    const char* status;
+  } cases[] = {
+      {registration + "Content-Length: -5\r\n\r\n" + body, "400"},
+      {registration + "Content-Length: abc\r\n\r\n" + body, "400"},
+      {registration + length + length + "\r\n" + body, "400"},
+      {registration + length + "Content-Length: 3\r\n\r\n" + body, "400"},
+      {"\x16\x03\x01 not HTTP\r\n\r\n", "400"},
+      {"POST /api/auth/register HTTP/9\r\n" + length + "\r\n" + body, "400"},
+      {registration + "X: " + std::string(20000, 'x') + "\r\n" + length + "\r\n" + body, "431"},
+  };
+  for (const auto& [request, status] : cases) {
+    const std::string reply = Exchange(request);
+    EXPECT_TRUE(reply.starts_with(fmt::format("HTTP/1.1 {} ", status))) << request.substr(0, 60) << "\n" << reply;
+    EXPECT_NE(reply.find("Connection: close"), std::string::npos) << request.substr(0, 60);
+    EXPECT_NE(reply.find("\"error\":"), std::string::npos) << request.substr(0, 60);
+  }
+  EXPECT_EQ(server.Post("/api/auth/login", body).status, Server::Status::Unauthorized) << "no account was made";
+  EXPECT_TRUE(Exchange(registration + length + "Connection: close\r\n\r\n" + body).starts_with("HTTP/1.1 200"));
+}
+
+TEST_F(Listening, CountsAGuestOnlineOnceByItsAddress) {
+  std::string reply;
+  for (int i = 0; i < 50; ++i) {
+    reply = Exchange("GET /api/online HTTP/1.1\r\nConnection: close\r\n\r\n");
+  }
+  EXPECT_NE(reply.find(R"("count":1,)"), std::string::npos) << reply;
 }
 
 }  // namespace

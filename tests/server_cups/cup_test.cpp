@@ -248,7 +248,7 @@ TEST_F(Cups, ABotChampionsFundIsCarriedThroughAnEmptyCupToTheNextPlayerWhoWins) 
   EXPECT_EQ(server.Coins().inEscrow, 0);
 }
 
-TEST_F(Cups, ALookOpensNoCupAndEachPlayerIsShownTheCupTheyLastTookPartIn) {
+TEST_F(Cups, ALookOpensNoCupAndEachPlayerIsShownTheCupTheyLastTookPartInUntilTheyHaveSeenItEnd) {
   const TestPlayer fighter = hall.Enter("fighter", 700);
   const TestPlayer regular = hall.Enter("regular", 600);
   const std::string fought = hall.View(fighter).id;
@@ -258,13 +258,14 @@ TEST_F(Cups, ALookOpensNoCupAndEachPlayerIsShownTheCupTheyLastTookPartIn) {
     return std::pair(cup.id, cup.status);
   };
   EXPECT_EQ(shown(anna), std::pair(fought, std::string("finished"))) << "one who took part in none sees the latest";
-  EXPECT_EQ(shown(fighter), shown(anna));
 
   server.Grant("anna", 500, 5);
   const std::string next = Read<CupEnvelope>(OpenNext(anna)).cup->id;
   EXPECT_NE(next, fought);
   EXPECT_EQ(shown(anna), std::pair(next, std::string("registration")));
-  EXPECT_EQ(shown(fighter), std::pair(fought, std::string("finished"))) << "until they go on to the next";
+  EXPECT_EQ(shown(fighter), std::pair(fought, std::string("finished"))) << "a returning player first sees the result";
+  EXPECT_EQ(shown(fighter), std::pair(next, std::string("registration"))) << "and then the latest, without the price";
+  EXPECT_FALSE(hall.Self(fighter).canBid);
   EXPECT_EQ(Read<CupEnvelope>(OpenNext(fighter)).cup->id, next);
   EXPECT_EQ(hall.View(fighter).id, next);
 
@@ -273,11 +274,26 @@ TEST_F(Cups, ALookOpensNoCupAndEachPlayerIsShownTheCupTheyLastTookPartIn) {
   server.Grant("regular", 500, 5);
   Read<CupEnvelope>(OpenNext(regular));
   Read<CupEnvelope>(hall.Send(regular, "bid", {.amount = 500}));
+  EXPECT_EQ(hall.View(bidder).status, "registration");
   clock.Advance(LongerThanAnyCup);
+  // Watching it end counts as having been shown the result, by whichever route the poll came.
+  EXPECT_EQ(Read<CupEnvelope>(server.Get("/api/cups/" + next, regular.token)).cup->status, "finished");
   server.Grant("anna", 500, 5);
   const std::string third = Read<CupEnvelope>(OpenNext(anna)).cup->id;
   EXPECT_NE(third, next);
+  EXPECT_EQ(shown(regular), std::pair(third, std::string("registration")));
   EXPECT_EQ(shown(bidder), std::pair(next, std::string("finished"))) << "a bid makes it the player's cup";
+  server.Restart();
+  EXPECT_EQ(shown(bidder), std::pair(third, std::string("registration"))) << "what was shown outlives a restart";
+
+  server.Transact([](Server::Services& services) {
+    // As a database from before results were noted as shown: each player follows the last cup they took part in.
+    services.database.Run("ALTER TABLE followed_cups DROP COLUMN result_shown");
+    services.database.Run("UPDATE schema_versions SET steps = 2 WHERE feature = 'cups'");
+  });
+  server.Restart();
+  EXPECT_EQ(shown(bidder), std::pair(next, std::string("finished"))) << "shown once more, since nothing says it was";
+  EXPECT_EQ(shown(bidder).first, third);
   server.Transact([](Server::Services& services) {
     // As a database from before players were followed: only their bids are known.
     services.database.Run("DROP TABLE followed_cups");
@@ -286,7 +302,8 @@ TEST_F(Cups, ALookOpensNoCupAndEachPlayerIsShownTheCupTheyLastTookPartIn) {
   server.Restart();
   EXPECT_EQ(shown(bidder), std::pair(next, std::string("finished")));
   EXPECT_EQ(hall.View(regular).id, next) << "the last of the cups that they bid in";
-  EXPECT_EQ(hall.View(fighter).id, fought);
+  EXPECT_EQ(shown(fighter), std::pair(fought, std::string("finished")));
+  EXPECT_EQ(shown(fighter), std::pair(third, std::string("registration")));
 }
 
 TEST_F(Cups, AnOrderStaysHiddenUntilTheRoundResolves) {

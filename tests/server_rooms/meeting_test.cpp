@@ -175,5 +175,26 @@ TEST_F(Online, CountsEachAccountOnceAndForgetsAfterAMinute) {
   EXPECT_EQ(ask(anna.token), 1);
 }
 
+TEST_F(Online, CountsAGuestOnceByItsAddressHoweverOftenItAsks) {
+  const auto askFrom = [&](const std::string& address, const std::string& token = "") {
+    const std::string authorization = token.empty() ? "" : "Bearer " + token;
+    return Read<Networking::OnlineSnapshot>(
+               server.Instance().Handle(
+                   {.method = "GET", .target = "/api/online", .authorization = authorization, .client = address}))
+        .count;
+  };
+  for (int i = 0; i < 3000; ++i) {
+    askFrom("203.0.113.7");
+  }
+  EXPECT_EQ(askFrom("203.0.113.7"), 1);
+  EXPECT_EQ(askFrom("2001:db8::1"), 2);
+  EXPECT_EQ(askFrom("203.0.113.7", anna.token), 3) << "an account is counted by its id, wherever it asks from";
+  EXPECT_EQ(askFrom("198.51.100.2", anna.token), 3);
+  clock.Advance(45);
+  EXPECT_EQ(askFrom("2001:db8::1"), 3);
+  clock.Advance(30);
+  EXPECT_EQ(askFrom("2001:db8::1"), 1) << "each is forgotten a minute after it last asked";
+}
+
 }  // namespace
 }  // namespace Vusk::Testing

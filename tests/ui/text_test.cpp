@@ -26,6 +26,21 @@ TEST(NeutralServerText, TurnsMarkupIntoPlainText) {
   EXPECT_EQ(NeutralServerText("Игрок"), "Игрок");
 }
 
+TEST(NeutralServerText, TakesOutTheMarksThatTurnTextAround) {
+  const struct {
+    const char *sent, *shown;
+  } cases[] = {{"Анна\u202Eгниртс", "Аннагниртс"},
+               {"\u061C\u200E\u200F\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069", ""},
+               {"a\u2065b\u206Ac\u200D\u2030", "a\u2065b\u206Ac\u200D\u2030"},
+               {"\xE2\x80\xAE<b>", "‹b›"},
+               {"\xE2\x80", "\xE2\x80"},
+               {"\xD8\x9C\xD8", "\xD8"}};
+  for (const auto& [sent, shown] : cases) {
+    EXPECT_EQ(NeutralServerText(sent), shown) << sent;
+  }
+  EXPECT_EQ(ShortServerName("\u202EАнна", 4), "Анна");
+}
+
 TEST(ShortServerName, IsNeutralAndCutOnlyWhereItIsTooLong) {
   const struct {
     const char* name;

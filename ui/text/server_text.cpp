@@ -5,7 +5,7 @@
 namespace Vusk::UI {
 
 std::string NeutralServerText(std::string_view text) {
-  return ReplaceAll(ReplaceAll(text, "<", "‹"), ">", "›");
+  return ReplaceAll(ReplaceAll(WithoutBidiControls(text), "<", "‹"), ">", "›");
 }
 
 std::string ShortServerName(std::string_view name, std::size_t limit) {
