@@ -1,6 +1,8 @@
 #include "core/puzzle/puzzle_engine.hpp"
 
 #include <limits>
+#include <span>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +151,51 @@ TEST(Validate, NamesTheFirstProblem) {
     EXPECT_EQ(Testing::MessageOf<std::invalid_argument>([&] { PuzzleEngine::Validate(level); }), damage.message)
         << "case " << &damage - Damages;
     EXPECT_EQ(PuzzleEngine::IsValid(level), *damage.message == '\0');
+  }
+}
+
+// A position from the server must hold the level's own chips where chips can stand, or the hint search, the tap and the
+// checks of the server would each name another chip.
+TEST(Playable, IsAPositionOfTheLevelsOwnChipsOnCellsOfTheirOwn) {
+  const Level level = Board("pP../oo../#~..");
+  const BoardState start = PuzzleEngine::Initial(level);
+  const BoardState unlocked = PuzzleEngine::Step(level, start, 0).state;
+  const BoardState moved = PuzzleEngine::Step(level, unlocked, 0).state;
+  ASSERT_EQ(moved.chips[1], (Chip{{0, 2}, 1, ChipKind::Push, 0}));
+  const struct {
+    const char* what;
+    BoardState position;
+    void (*change)(BoardState&);
+    bool playable;
+  } cases[] = {
+      {"the start", start, [](BoardState&) {}, true},
+      {"a position in play", moved, [](BoardState&) {}, true},
+      {"a chip on ice and a goal", moved, [](BoardState& s) { s.chips = {{{1, 1}, 0}, {{2, 1}, 1}}; }, true},
+      {"another id", start, [](BoardState& s) { s.chips[1].id = 2; }, false},
+      {"ids swapped", start, [](BoardState& s) { std::swap(s.chips[0].id, s.chips[1].id); }, false},
+      {"chips in another order", moved, [](BoardState& s) { std::swap(s.chips[0], s.chips[1]); }, false},
+      {"another kind", start, [](BoardState& s) { s.chips[0].kind = ChipKind::Pull; }, false},
+      {"an empty kind", start, [](BoardState& s) { s.chips[0].kind.clear(); }, false},
+      {"another mark", start, [](BoardState& s) { s.chips[1].mark = 1; }, false},
+      {"a chain neither on nor off", start, [](BoardState& s) { s.chips[1].locked = 2; }, false},
+      {"a chip on a wall", moved, [](BoardState& s) { s.chips[1] = {{2, 0}, 1}; }, false},
+      {"two chips in a cell", moved, [](BoardState& s) { s.chips[1].c = 0; }, false},
+      {"a chip off the left", start, [](BoardState& s) { s.chips[0].c = -1; }, false},
+      {"a chip below the board", start, [](BoardState& s) { s.chips[1].r = 4; }, false},
+      {"a chip far off", start, [](BoardState& s) { s.chips[1].r = Huge; }, false},
+      {"a chip missing", start, [](BoardState& s) { s.chips.pop_back(); }, false},
+      {"no chips", start, [](BoardState& s) { s.chips.clear(); }, false},
+      {"an extra chip", start, [](BoardState& s) { s.chips.push_back({{3, 3}, 2}); }, false},
+      {"an extra copy", start, [](BoardState& s) { s.chips.push_back(s.chips[0]); }, false},
+  };
+  for (const auto& [what, position, change, playable] : cases) {
+    BoardState state = position;
+    change(state);
+    EXPECT_EQ(PuzzleEngine::IsPlayable(level, state), playable) << what;
+  }
+  for (const Damage& damage : std::span(Damages).subspan(1)) {
+    const Level broken = Damaged(damage);
+    EXPECT_FALSE(PuzzleEngine::IsPlayable(broken, PuzzleEngine::Initial(broken))) << damage.message;
   }
 }
 

@@ -1,10 +1,13 @@
+#include "app/game/moves_label.hpp"
 #include "app/play/board_play.hpp"
+#include "core/puzzle/puzzle_engine.hpp"
 #include "rooms/client/moves/move_store.hpp"
 #include "tests/rooms/rooms_test.hpp"
 
 namespace Vusk::Testing {
 namespace {
 
+using Core::PuzzleEngine;
 using Networking::ActionBody;
 
 constexpr const char* BufferKey = Networking::MoveStore::InputBufferKey;
@@ -73,6 +76,55 @@ TEST_F(Moves, ShowAtOnceAndCountOnceAcrossLostReplies) {
   EXPECT_EQ(sent[0].actionId, sent[2].actionId);
   EXPECT_EQ(sent[3].revision, revision + 1);
   EXPECT_EQ(sent[4].revision, revision + 2);
+}
+
+// The chips of a duel move at the tap, however late the server answers, and whatever the screen says of the board
+// changes with them in that frame: the moves, the chips home, the status line and the tools, which a won board no
+// longer takes.
+TEST_F(Moves, AreCountedOnScreenInTheFrameOfTheTap) {
+  const auto stat = [&](std::string_view title) { return anna.Find(title)->All<TextLabel>().back()->Text(); };
+  for (const char* duelType : {DuelType::Classic, DuelType::Race}) {
+    const bool race = duelType == std::string_view(DuelType::Race);
+    if (race) {
+      anna.App().DropRoom();
+      JoinRival(duelType);
+    }
+    const Core::Level level = anna.App().level;
+    Core::BoardState board = anna.App().state;
+    std::vector<int> taps(wasted.begin(), wasted.begin() + (race ? 0 : 1));
+    for (const int chipId :
+         WinningTaps(level, taps.empty() ? board : PuzzleEngine::Step(level, board, taps[0]).state)) {
+      taps.push_back(chipId);
+    }
+    anna.network.FailAlways("/action", Fault::Delay(6));
+    int moves = 0;
+    for (const int chipId : taps) {
+      anna.Press(fmt::format("Chip {}", chipId));
+      board = PuzzleEngine::Step(level, board, chipId).state;
+      ++moves;
+      const bool won = PuzzleEngine::IsWon(level, board);
+      SCOPED_TRACE(fmt::format("{} duel, tap {} of {}", duelType, moves, taps.size()));
+      ASSERT_TRUE(RoomOf(anna).predicted) << "The server has answered already";
+      EXPECT_EQ(anna.App().state, board);
+      if (race) {
+        EXPECT_EQ(anna.TextOf("OwnMoves"), std::to_string(moves));
+        EXPECT_EQ(anna.TextOf("GameStatus"), fmt::format("Ориентир: {}. Заново: +1 ход.", UI::MovesLabel(level.par)));
+        EXPECT_EQ(anna.Enabled("Button Заново · +1 ход"), !won);
+      } else {
+        const auto home = std::ranges::count_if(board.chips, [&](const Core::Chip& chip) {
+          return chip.locked == 0 && std::ranges::find(level.goals, Core::Point(chip)) != level.goals.end();
+        });
+        EXPECT_EQ(stat("Ходы"), std::to_string(moves));
+        EXPECT_EQ(stat("В гнёздах"), fmt::format("{} / {}", home, board.chips.size()));
+        EXPECT_EQ(anna.TextOf("GameStatus"), "Кто первым решит три задачи?");
+        EXPECT_EQ(anna.Enabled("Action Заново"), !won);
+        EXPECT_FALSE(anna.Enabled("Action Отмена")) << "Nothing of this field is confirmed to take back";
+      }
+    }
+    anna.network.StopFailing();
+    WaitForEmptyBuffer();
+    EXPECT_EQ(MovesOnServer(), moves);
+  }
 }
 
 TEST_F(Moves, CountOnceWhenTheGameAndTheServerDieBeforeTheReply) {

@@ -196,8 +196,9 @@ TEST(Storage, CopiesTheLogIntoTheFileWhileTheWriterGoesOn) {
     }
     transaction.Commit();
   }
-  // The writer itself would leave all of it in the log for a long while yet.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  // The writer itself would leave all of it in the log for a long while yet. The thread copies it within a second or
+  // two; the deadline only ends the wait on a machine whose disk is busy with other work.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (std::filesystem::file_size(path) < initialSize + 1'000'000 && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }

@@ -1,5 +1,7 @@
 #include "account/wire/storm.hpp"
 
+#include <set>
+
 #include "account/wire/deletion.hpp"
 #include "account/wire/featured_request.hpp"
 #include "base/lists.hpp"
@@ -234,6 +236,43 @@ TEST_F(Storm, TheDayHasOneRouteAndOneTableWithFinishersFirst) {
   EXPECT_TRUE(Table().rows.empty());
   Start();
   EXPECT_NE(Choose("hard").currentLevel, todays);
+}
+
+// Runs that end inside the route often score alike: the one that took less time ranks higher, in the table, in the
+// player's own row and among the player's own runs.
+TEST_F(Storm, EqualScoresRankTheFasterRunFirst) {
+  const TestPlayer boris = server.Register("boris");
+  const TestPlayer vera = server.Register("vera");
+  const struct {
+    const TestPlayer& who;
+    double seconds;
+    bool personalBest;
+  } runs[] = {{anna, 30, true}, {boris, 40, true}, {vera, 20, true}, {boris, 10, true}, {vera, 25, false}};
+  std::set<std::int64_t> scores;
+  for (const auto& [who, seconds, personalBest] : runs) {
+    player = who;
+    Start();
+    Choose("safe");
+    clock.Advance(seconds);
+    ClearRooms(1);
+    const StormRun run = Do({.type = "abandon"});
+    scores.insert(run.score);
+    EXPECT_EQ(run.isPersonalBest, personalBest) << who.username << " in " << seconds << " s";
+  }
+  ASSERT_EQ(scores.size(), 1U);
+
+  const struct {
+    const TestPlayer& who;
+    int rank;
+  } ranks[] = {{boris, 1}, {vera, 2}, {anna, 3}};
+  for (const auto& [who, rank] : ranks) {
+    player = who;
+    const StormLeaderboard table = Table();
+    ASSERT_EQ(table.rows.size(), 3U);
+    EXPECT_EQ(table.rows[rank - 1].accountId, who.id);
+    EXPECT_EQ(table.rows[rank - 1].rank, rank);
+    EXPECT_EQ(table.self.value().rank, rank) << who.username;
+  }
 }
 
 }  // namespace
