@@ -211,6 +211,7 @@ void CupScreen::BuildBody() {
 }
 
 void CupScreen::BuildStageOverview() {
+  sections->battle.BuildCupMatchLine(app.shell);
   if (State().Is(CupStatus::StageWait)) {
     cupCountdownText = CentredLine(ui, app.shell, "CupStageCountdown", 32, palette.accent, 36)->SetBold();
   }

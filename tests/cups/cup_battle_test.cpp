@@ -38,6 +38,52 @@ TEST_F(CupBattle, OnePlayerWinsACupAgainstBotsFromTheBidToTheResult) {
   EXPECT_NE(Cup()->id, won);
 }
 
+TEST_F(CupBattle, AWinnerIsToldThatTheOtherPairsAreAwaitedAndThenThatTheNextBoutIsComing) {
+  MeetRival();
+  hall.FellOpponentOf(player);
+  SkipToReveal();
+  WatchReveal();
+  anna.WaitForText("Победа · ждём пары: 1/8");
+  EXPECT_EQ(anna.TextOf("CupStatus"), "1/8 финала · завершено 1/8");
+  EXPECT_EQ(anna.TextOf("CupMyMatch"), "Победа · ждём пары: 1/8");
+
+  SkipTo(App().ServerNow() + (16 * 18 + 45) * 1000);
+  anna.WaitForText("1/4 финала · до начала");
+  EXPECT_EQ(anna.TextOf("CupMyMatch"), "Твой бой начнётся вместе с этапом");
+
+  // Until the server pairs a player who has gone through, the next opponent is yet to be decided.
+  const std::string self = Cup().Self().participantId;
+  EditCups([&](CupSnapshot& cup) {
+    std::erase_if(cup.bracket, [&](const CupMatch& match) { return Contains(match.playerIds, self); });
+    cup.self->matchId.clear();
+  });
+  anna.WaitForText("Следующий соперник определяется");
+}
+
+TEST_F(CupBattle, ALoserIsToldTheMatchIsOverAndOnceTheCupGoesOnThatTheyAreOut) {
+  const TestPlayer rival = MeetRival();
+  hall.FellOpponentOf(rival);
+  SkipToReveal();
+  WatchReveal();
+  anna.WaitForText("Матч завершён · следи за следующими этапами");
+  EXPECT_EQ(anna.TextOf("CupStatus"), "1/8 финала · завершено 1/8");
+  EXPECT_TRUE(anna.Shows("Победитель: rival14"));
+
+  SkipTo(App().ServerNow() + (16 * 18 + 45) * 1000);
+  anna.WaitForText("1/4 финала · до начала");
+  EXPECT_EQ(anna.TextOf("CupMyMatch"), "Ты выбыл · следи за следующими этапами");
+}
+
+TEST_F(CupBattle, ASpectatorIsToldSoBeforeAndDuringTheStage) {
+  hall.EnterRivals(16, 1000);
+  EnterAndBid(500);
+  SkipToBracket();
+  EXPECT_EQ(anna.TextOf("CupMyMatch"), "Ты зритель этого кубка");
+  SkipTo(Cup()->stageStartsAt);
+  anna.WaitForText("Бой · раунд 1");
+  EXPECT_EQ(anna.TextOf("CupMyMatch"), "Ты зритель этого кубка");
+}
+
 TEST_F(CupBattle, ARoundIsReplayedStepByStepAndOnce) {
   const TestPlayer rival = MeetRival();
   hall.Order(rival, CupOrderType::Move, 0, 2);
