@@ -161,6 +161,37 @@ TEST_F(CupBattle, TheControlsCloseByTheClockWithoutASnapshot) {
   EXPECT_FALSE(anna.Enabled("Button Щит"));
 }
 
+TEST_F(CupBattle, AnOrderPressedInTheLastSecondIsNeverGivenForTheNextRound) {
+  MeetRival();
+  anna.PressText("Удар");
+  SkipTo(Cup().MyCupMatch()->roundEndsAt - 700);
+  EXPECT_TRUE(anna.Shows("Подготовь приказ · 1 с"));
+  // The finger comes down on the order of this round and is lifted once the next one has opened.
+  const Vec2 submit = anna.Find("CupOrderSubmit")->WorldBounds().Centre();
+  anna.GetHost().PostInput(PointerDown{submit});
+  anna.WaitFor("the next round", [&] {
+    const CupMatch* match = Cup().MyCupMatch();
+    return match->round == 2 && !UI::InResolution(*match) && anna.Enabled("CupOrderSubmit");
+  });
+  anna.GetHost().PostInput(PointerUp{submit});
+  anna.GetHost().PostInput(PointerLeave{});
+  world.Run(1);
+  EXPECT_TRUE(anna.network.Sent("/order").empty());
+  EXPECT_FALSE(hall.Self(player).orderSubmitted);
+  EXPECT_FALSE(anna.Shows("Твой приказ"));
+}
+
+TEST_F(CupBattle, AnOrderThatReachesTheServerTooLateIsRefusedInWords) {
+  MeetRival();
+  anna.PressText("Удар");
+  SkipTo(Cup().MyCupMatch()->roundEndsAt - 300);
+  anna.network.FailNext("/order", Fault::DelayRequest(1));
+  anna.Press("CupOrderSubmit");
+  anna.WaitFor("the refusal", [&] { return !App().Featured().FeaturedPending(); });
+  EXPECT_EQ(anna.ToastText(), "Приказы на этот раунд не принимаются.");
+  EXPECT_FALSE(anna.Shows("Твой приказ"));
+}
+
 TEST_F(CupBattle, ADrawGoesToATieBreakThatTheFasterSolverWins) {
   MeetRival();
   anna.Press("CupShowBracket");
