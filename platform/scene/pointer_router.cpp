@@ -1,6 +1,7 @@
 #include "platform/scene/pointer_router.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "platform/scene/canvas_group.hpp"
@@ -54,6 +55,10 @@ Ref<Node> FindHit(Node& root, Vec2 pixel) {
 bool SettledForPress(Scene& scene, Vec2 pixel) {
   const Ref<Node> target = PointerRouter::PressTarget(scene.HitTest(pixel));
   return !target || PointerRouter::ShownSince(target) <= scene.Time().now - PressSettleSeconds;
+}
+
+void TakeAsSeen(Node& node) {
+  PointerRouter::Backdate(node);
 }
 
 void PointerRouter::Handle(const PointerDown& event) {
@@ -122,8 +127,15 @@ Ref<Node> PointerRouter::PressTarget(const Ref<Node>& hit) {
   return Innermost(hit, &Behaviour::TakesPresses);
 }
 
+void PointerRouter::Backdate(Node& node) {
+  const double seen = node.GetScene().Time().now - PressSettleSeconds;
+  for (Node* each = &node; each != nullptr; each = each->parent) {
+    each->shownSince = std::min(each->shownSince, seen);
+  }
+}
+
 double PointerRouter::ShownSince(const Ref<Node>& node) {
-  double latest = 0;
+  double latest = -std::numeric_limits<double>::infinity();
   for (const Ref<Node>& each : Lineage(node)) {
     latest = std::max(latest, each->ShownSince());
   }

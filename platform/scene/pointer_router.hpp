@@ -19,10 +19,14 @@ Ref<Node> FindHit(Node& root, Vec2 pixel);
 inline constexpr double PressSettleSeconds = 0.3;
 /// Whether a press that begins now at the pixel would be aimed at what lies there.
 bool SettledForPress(Scene& scene, Vec2 pixel);
+/// For a harness that has looked the node up before pressing it, and so need not wait to see it: the node and those
+/// above it count as having stood there long enough.
+void TakeAsSeen(Node& node);
 
 class PointerRouter {
  public:
   friend bool SettledForPress(Scene& scene, Vec2 pixel);
+  friend void TakeAsSeen(Node& node);
 
   explicit PointerRouter(Scene& owner) : scene(owner) {}
 
@@ -46,6 +50,8 @@ class PointerRouter {
   static std::vector<Ref<Node>> Lineage(const Ref<Node>& node);
   static Ref<Behaviour> Innermost(const Ref<Node>& hit, const std::function<bool(Behaviour&)>& test);
   static Ref<Node> PressTarget(const Ref<Node>& hit);
+  /// Makes the node and those above it as old as a press needs them to be.
+  static void Backdate(Node& node);
   /// The latest time at which the node or one above it was made, shown or renewed.
   static double ShownSince(const Ref<Node>& node);
   /// The target of a press that begins now, or empty where the press may not become a click.
