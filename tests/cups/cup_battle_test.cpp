@@ -190,6 +190,17 @@ TEST_F(CupBattle, AnOrderThatReachesTheServerTooLateIsRefusedInWords) {
   anna.WaitFor("the refusal", [&] { return !App().Featured().FeaturedPending(); });
   EXPECT_EQ(anna.ToastText(), "Приказы на этот раунд не принимаются.");
   EXPECT_FALSE(anna.Shows("Твой приказ"));
+
+  // In the next round the tap comes after the deadline, before a frame has closed the controls.
+  SkipTo(Cup().MyCupMatch()->roundEndsAt + 4000);
+  anna.WaitFor("the next round", [&] { return anna.Enabled("CupOrderSubmit"); });
+  SkipTo(Cup().MyCupMatch()->roundEndsAt - 300);
+  ASSERT_TRUE(anna.Enabled("CupOrderSubmit"));
+  anna.network.ForgetSent();
+  world.clock.Advance(0.4);
+  anna.Tap(anna.Find("CupOrderSubmit")->WorldBounds().Centre());
+  EXPECT_EQ(anna.ToastText(), "Раунд уже закрыт — приказ не отправлен.");
+  EXPECT_TRUE(anna.network.Sent("/order").empty());
 }
 
 TEST_F(CupBattle, ADrawGoesToATieBreakThatTheFasterSolverWins) {
