@@ -97,12 +97,13 @@ void CupScreen::ReceiveCup(const std::optional<CupEnvelope>& reply, const std::s
   }
 }
 
-void CupScreen::SendCupCommand(const std::string& suffix, FeaturedRequest request) {
+void CupScreen::SendCupCommand(const std::string& suffix, FeaturedRequest request,
+                               std::function<void(const std::string&)> refused) {
   if (!State() && suffix != CupCommand::Open) {
     return;
   }
   const std::string path = CupCommandPath(State() ? State()->id : "", suffix);
-  app.Featured().SendCommand(path, std::move(request), "Подтверждаем на сервере…");
+  app.Featured().SendCommand(path, std::move(request), "Подтверждаем на сервере…", std::move(refused));
   RenderCupClock();
 }
 
@@ -211,6 +212,7 @@ void CupScreen::BuildBody() {
 }
 
 void CupScreen::BuildStageOverview() {
+  sections->battle.BuildCupMatchLine(app.shell);
   if (State().Is(CupStatus::StageWait)) {
     cupCountdownText = CentredLine(ui, app.shell, "CupStageCountdown", 32, palette.accent, 36)->SetBold();
   }

@@ -1,6 +1,7 @@
 // The cup's state, its commands and the frame of its screen.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,8 +28,9 @@ class CupScreen : public Controller {
   [[nodiscard]] const CupState& State() const;
   [[nodiscard]] std::string PollPath() const;
   void ReceiveCup(const std::optional<Networking::CupEnvelope>& reply, const std::string& error);
-  /// The suffix is one of CupCommand.
-  void SendCupCommand(const std::string& suffix, Networking::FeaturedRequest request);
+  /// The suffix is one of CupCommand. `refused` hears the server's reason when it turns the command down.
+  void SendCupCommand(const std::string& suffix, Networking::FeaturedRequest request,
+                      std::function<void(const std::string&)> refused = {});
   /// Drops all that belongs to the account that has gone.
   void ForgetCup();
   /// Ends the replay, and has the next snapshot adopted in silence.

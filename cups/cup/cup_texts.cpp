@@ -94,9 +94,12 @@ std::string CupOwnMatchLine(const CupState& cup, std::int64_t now) {
   if (!match) {
     return OnlookerLine(cup);
   }
+  if (IsDecided(*match) && cup.IsSelf(match->winnerId)) {
+    return "Победа · ждём пары: " + StageProgress(cup);
+  }
   if (IsDecided(*match)) {
-    return cup.IsSelf(match->winnerId) ? "Победа · ждём пары: " + StageProgress(cup)
-                                       : "Матч завершён · следи за следующими этапами";
+    // Once the cup has gone on to the next stage, the bout lost is no longer news.
+    return match->stage < cup->stage ? OnlookerLine(cup) : "Матч завершён · следи за следующими этапами";
   }
   if (InTieBreak(*match)) {
     return "Тай-брейк · реши задачу · " + RaceCountdown(match->tieDeadlineAt - now);

@@ -102,13 +102,14 @@ bool FeaturedSync::FeaturedPending() const {
   return app.Account().PendingFeaturedCommand() != nullptr;
 }
 
-void FeaturedSync::SendCommand(const std::string& path, Networking::FeaturedRequest request, std::string status) {
+void FeaturedSync::SendCommand(const std::string& path, Networking::FeaturedRequest request, std::string status,
+                               Refused refused) {
   if (FeaturedPending() || !app.HasAccount()) {
     return;
   }
   request.requestId = host.random.NewId();
   featuredStatus = std::move(status);
-  Request(path, ToJson(request), Pace::AfterCommand);
+  Request(path, ToJson(request), Pace::AfterCommand, std::move(refused));
 }
 
 void FeaturedSync::Receive(const std::optional<Networking::CupEnvelope>& reply, const std::string& error) {
@@ -172,22 +173,27 @@ void FeaturedSync::ResendOrPoll() {
   }
 }
 
-void FeaturedSync::Request(const std::string& path, const std::optional<std::string>& body, Pace pace) {
+void FeaturedSync::Request(const std::string& path, const std::optional<std::string>& body, Pace pace,
+                           Refused refused) {
   if (path.starts_with(CupsRoot)) {
-    RequestAs<Networking::CupEnvelope>(path, body, pace);
+    RequestAs<Networking::CupEnvelope>(path, body, pace, std::move(refused));
   } else {
-    RequestAs<Networking::StormEnvelope>(path, body, pace);
+    RequestAs<Networking::StormEnvelope>(path, body, pace, std::move(refused));
   }
 }
 
 template <class Envelope>
-void FeaturedSync::RequestAs(const std::string& path, const std::optional<std::string>& body, Pace pace) {
-  const auto complete = [this, pace](const std::optional<Envelope>& reply, const std::string& error,
-                                     std::int64_t code) {
+void FeaturedSync::RequestAs(const std::string& path, const std::optional<std::string>& body, Pace pace,
+                             Refused refused) {
+  const auto complete = [this, pace, refused = std::move(refused)](const std::optional<Envelope>& reply,
+                                                                   const std::string& error, std::int64_t code) {
     Receive(reply, error);
     if (pace == Pace::AfterCommand) {
       const bool answered = reply || DefinitiveRefusal(code) || code >= FirstServerError;
       featuredPollAt.Postpone(answered ? AfterAnsweredCommand : AfterUnansweredCommand);
+    }
+    if (!reply && DefinitiveRefusal(code) && refused) {
+      refused(error);
     }
   };
   app.Account().RequestFeatured<Envelope>(path, body, complete);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -45,8 +46,12 @@ class FeaturedSync : public Controller {
 
   /// Whether a cup or storm command is still unconfirmed.
   [[nodiscard]] bool FeaturedPending() const;
+  /// The server's reason, when it has turned a command down for good.
+  using Refused = std::function<void(const std::string& reason)>;
+
   /// Gives the request its id and posts it, showing `status` until the reply.
-  void SendCommand(const std::string& path, Networking::FeaturedRequest request, std::string status);
+  void SendCommand(const std::string& path, Networking::FeaturedRequest request, std::string status,
+                   Refused refused = {});
   void PollAtOnce() { featuredPollAt.Wake(); }
 
   /// Hands a reply to the mode that it belongs to.
@@ -70,9 +75,9 @@ class FeaturedSync : public Controller {
 
   void FollowAccount();
   void ResendOrPoll();
-  void Request(const std::string& path, const std::optional<std::string>& body, Pace pace);
+  void Request(const std::string& path, const std::optional<std::string>& body, Pace pace, Refused refused = {});
   template <class Envelope>
-  void RequestAs(const std::string& path, const std::optional<std::string>& body, Pace pace);
+  void RequestAs(const std::string& path, const std::optional<std::string>& body, Pace pace, Refused refused);
   void UpdateFeaturedClocks();
 
   FeaturedAudio audio{app};

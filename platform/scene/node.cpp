@@ -26,6 +26,7 @@ Node::Node(Scene& owner, Node* parentNode, std::string nodeName)
     : scene(owner),
       parent(parentNode),
       name(std::move(nodeName)),
+      shownSince(owner.Time().now),
       activeInHierarchy(parent == nullptr || parent->activeInHierarchy) {}
 
 Node::~Node() = default;
@@ -95,6 +96,7 @@ Node& Node::SetParent(const Ref<Node>& value) {
   std::unique_ptr<Node> self = Detach();
   parent = value.Get();
   parent->children.push_back(std::move(self));
+  Renew();
   MarkMembershipDirty();
   RefreshSize();
   RefreshActivity();
@@ -171,9 +173,17 @@ Node& Node::BringToFront() {
 Node& Node::SetActive(bool value) {
   if (active != value && !IsDestroyed()) {
     active = value;
+    if (value) {
+      Renew();
+    }
     MarkMembershipDirty();
     RefreshActivity();
   }
+  return *this;
+}
+
+Node& Node::Renew() {
+  shownSince = scene.Time().now;
   return *this;
 }
 

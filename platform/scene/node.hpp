@@ -73,6 +73,12 @@ class Node final : public Referable {
   bool IsActiveInHierarchy() const { return activeInHierarchy; }
   Node& SetActive(bool value);
 
+  /// The scene's time when the node was made, shown, moved to another parent or renewed.
+  double ShownSince() const { return shownSince; }
+  /// Says that what the node shows now means something else, as a new round on the same controls does: to the pointer
+  /// it is as if the node had just been made.
+  Node& Renew();
+
   // Behaviours.
 
   template <class T, class... Args>
@@ -246,6 +252,7 @@ class Node final : public Referable {
   Vec2 size = sizeDelta;
   Vec2 scale{1, 1};
   float rotation = 0;
+  double shownSince = 0;
   bool active = true;
   bool activeInHierarchy = true;
   bool layoutQueued = false;

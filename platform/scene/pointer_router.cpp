@@ -1,6 +1,7 @@
 #include "platform/scene/pointer_router.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "platform/scene/canvas_group.hpp"
@@ -51,12 +52,22 @@ Ref<Node> FindHit(Node& root, Vec2 pixel) {
   return hit != nullptr ? Ref<Node>(*hit) : Ref<Node>();
 }
 
+bool SettledForPress(Scene& scene, Vec2 pixel) {
+  const Ref<Node> target = PointerRouter::PressTarget(scene.HitTest(pixel));
+  return !target || PointerRouter::ShownSince(target) <= scene.Time().now - PressSettleSeconds;
+}
+
+void TakeAsSeen(Node& node) {
+  PointerRouter::Backdate(node);
+}
+
 void PointerRouter::Handle(const PointerDown& event) {
   Release();
   const Ref<Node> hit = scene.HitTest(event.position);
   Hover(hit);
-  const Ref<Node> target = PressTarget(hit);
-  press = Press{.start = event.position, .hit = hit, .target = target};
+  const double now = scene.Time().now;
+  const Ref<Node> target = AimedTarget(hit, now);
+  press = Press{.start = event.position, .began = now, .hit = hit, .target = target};
   if (target != scene.Selected()) {
     scene.Select({});
   }
@@ -116,6 +127,30 @@ Ref<Node> PointerRouter::PressTarget(const Ref<Node>& hit) {
   return Innermost(hit, &Behaviour::TakesPresses);
 }
 
+void PointerRouter::Backdate(Node& node) {
+  const double seen = node.GetScene().Time().now - PressSettleSeconds;
+  for (Node* each = &node; each != nullptr; each = each->parent) {
+    each->shownSince = std::min(each->shownSince, seen);
+  }
+}
+
+double PointerRouter::ShownSince(const Ref<Node>& node) {
+  double latest = -std::numeric_limits<double>::infinity();
+  for (const Ref<Node>& each : Lineage(node)) {
+    latest = std::max(latest, each->ShownSince());
+  }
+  return latest;
+}
+
+Ref<Node> PointerRouter::AimedTarget(const Ref<Node>& hit, double now) {
+  const Ref<Node> target = PressTarget(hit);
+  if (!target || ShownSince(target) > now - PressSettleSeconds) {
+    return {};
+  }
+  const bool refuses = target->FindRunning([](const Behaviour& each) { return !each.AcceptsPress(); }) != nullptr;
+  return refuses ? Ref<Node>() : target;
+}
+
 void PointerRouter::Notify(const Ref<Node>& node, const std::function<void(Behaviour&)>& action) {
   if (node) {
     node->Notify(action);
@@ -164,7 +199,8 @@ Ref<Node> PointerRouter::Release() {
   }
   Notify(ended->target, &Behaviour::OnPointerUp);
   NotifyDragger(ended->dragger, &Behaviour::OnDragEnd);
-  return ended->dragged ? Ref<Node>() : ended->target;
+  const bool renewed = ended->target && ShownSince(ended->target) >= ended->began;
+  return ended->dragged || renewed ? Ref<Node>() : ended->target;
 }
 
 }  // namespace Vusk

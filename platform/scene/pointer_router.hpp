@@ -13,8 +13,21 @@ namespace Vusk {
 /// The topmost node at or below the root whose graphic takes the pointer at this pixel.
 Ref<Node> FindHit(Node& root, Vec2 pixel);
 
+/// A press is a click only on the button that it began on, when that button took it then, has stood under the pointer
+/// since a moment before, and was not made, shown or renewed while the press lasted: a tap is aimed at what the player
+/// saw, and what has just replaced it was not. Neither is a button that was off when the finger came down.
+inline constexpr double PressSettleSeconds = 0.3;
+/// Whether a press that begins now at the pixel would be aimed at what lies there.
+bool SettledForPress(Scene& scene, Vec2 pixel);
+/// For a harness that has looked the node up before pressing it, and so need not wait to see it: the node and those
+/// above it count as having stood there long enough.
+void TakeAsSeen(Node& node);
+
 class PointerRouter {
  public:
+  friend bool SettledForPress(Scene& scene, Vec2 pixel);
+  friend void TakeAsSeen(Node& node);
+
   explicit PointerRouter(Scene& owner) : scene(owner) {}
 
   void Handle(const PointerDown& event);
@@ -26,6 +39,7 @@ class PointerRouter {
  private:
   struct Press {
     Vec2 start;
+    double began = 0;
     Ref<Node> hit;
     Ref<Node> target;  ///< Empty once a drag elsewhere has taken the press over.
     Ref<Behaviour> dragger;
@@ -36,6 +50,12 @@ class PointerRouter {
   static std::vector<Ref<Node>> Lineage(const Ref<Node>& node);
   static Ref<Behaviour> Innermost(const Ref<Node>& hit, const std::function<bool(Behaviour&)>& test);
   static Ref<Node> PressTarget(const Ref<Node>& hit);
+  /// Makes the node and those above it as old as a press needs them to be.
+  static void Backdate(Node& node);
+  /// The latest time at which the node or one above it was made, shown or renewed.
+  static double ShownSince(const Ref<Node>& node);
+  /// The target of a press that begins now, or empty where the press may not become a click.
+  static Ref<Node> AimedTarget(const Ref<Node>& hit, double now);
   static void Notify(const Ref<Node>& node, const std::function<void(Behaviour&)>& action);
   void NotifyDragger(const Ref<Behaviour>& dragger, const std::function<void(Behaviour&)>& action) const;
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/scene/pointer_router.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/widgets/widgets.hpp"
 #include "self-checks/harness/check_failed.hpp"
@@ -74,6 +75,8 @@ std::string Unpressed(const std::string& name, const std::string& reason) {
 
 void TapCentre(Scene& scene, const Ref<Button>& button) {
   const Vec2 centre = CentreOf(button);
+  // A scenario has found the button before it presses it, as a player who has seen it.
+  TakeAsSeen(button->GetNode());
   scene.Dispatch(PointerDown{centre});
   scene.Dispatch(PointerUp{centre});
   scene.Dispatch(PointerLeave{});

@@ -13,9 +13,12 @@ class OtherGame : public GameTest {
     phone.ClearCampaign(7);
   }
 
+  /// One that is still playing when the player, back at home, presses what comes next.
   void StartASound() {
     phone.App().Navigation().PlayCurrentLevel();
     phone.Back();
+    constexpr int SampleRate = 24000;
+    phone.audio.PlayOneShot(MakeSound("Held", SampleRate, std::vector<float>(SampleRate)), 1);
   }
 };
 

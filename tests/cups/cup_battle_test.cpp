@@ -38,6 +38,52 @@ TEST_F(CupBattle, OnePlayerWinsACupAgainstBotsFromTheBidToTheResult) {
   EXPECT_NE(Cup()->id, won);
 }
 
+TEST_F(CupBattle, AWinnerIsToldThatTheOtherPairsAreAwaitedAndThenThatTheNextBoutIsComing) {
+  MeetRival();
+  hall.FellOpponentOf(player);
+  SkipToReveal();
+  WatchReveal();
+  anna.WaitForText("Победа · ждём пары: 1/8");
+  EXPECT_EQ(anna.TextOf("CupStatus"), "1/8 финала · завершено 1/8");
+  EXPECT_EQ(anna.TextOf("CupMyMatch"), "Победа · ждём пары: 1/8");
+
+  SkipTo(App().ServerNow() + (16 * 18 + 45) * 1000);
+  anna.WaitForText("1/4 финала · до начала");
+  EXPECT_EQ(anna.TextOf("CupMyMatch"), "Твой бой начнётся вместе с этапом");
+
+  // Until the server pairs a player who has gone through, the next opponent is yet to be decided.
+  const std::string self = Cup().Self().participantId;
+  EditCups([&](CupSnapshot& cup) {
+    std::erase_if(cup.bracket, [&](const CupMatch& match) { return Contains(match.playerIds, self); });
+    cup.self->matchId.clear();
+  });
+  anna.WaitForText("Следующий соперник определяется");
+}
+
+TEST_F(CupBattle, ALoserIsToldTheMatchIsOverAndOnceTheCupGoesOnThatTheyAreOut) {
+  const TestPlayer rival = MeetRival();
+  hall.FellOpponentOf(rival);
+  SkipToReveal();
+  WatchReveal();
+  anna.WaitForText("Матч завершён · следи за следующими этапами");
+  EXPECT_EQ(anna.TextOf("CupStatus"), "1/8 финала · завершено 1/8");
+  EXPECT_TRUE(anna.Shows("Победитель: rival14"));
+
+  SkipTo(App().ServerNow() + (16 * 18 + 45) * 1000);
+  anna.WaitForText("1/4 финала · до начала");
+  EXPECT_EQ(anna.TextOf("CupMyMatch"), "Ты выбыл · следи за следующими этапами");
+}
+
+TEST_F(CupBattle, ASpectatorIsToldSoBeforeAndDuringTheStage) {
+  hall.EnterRivals(16, 1000);
+  EnterAndBid(500);
+  SkipToBracket();
+  EXPECT_EQ(anna.TextOf("CupMyMatch"), "Ты зритель этого кубка");
+  SkipTo(Cup()->stageStartsAt);
+  anna.WaitForText("Бой · раунд 1");
+  EXPECT_EQ(anna.TextOf("CupMyMatch"), "Ты зритель этого кубка");
+}
+
 TEST_F(CupBattle, ARoundIsReplayedStepByStepAndOnce) {
   const TestPlayer rival = MeetRival();
   hall.Order(rival, CupOrderType::Move, 0, 2);
@@ -113,6 +159,48 @@ TEST_F(CupBattle, TheControlsCloseByTheClockWithoutASnapshot) {
   world.Run(0.5);
   EXPECT_FALSE(anna.Enabled("CupOrderSubmit"));
   EXPECT_FALSE(anna.Enabled("Button Щит"));
+}
+
+TEST_F(CupBattle, AnOrderPressedInTheLastSecondIsNeverGivenForTheNextRound) {
+  MeetRival();
+  anna.PressText("Удар");
+  SkipTo(Cup().MyCupMatch()->roundEndsAt - 700);
+  EXPECT_TRUE(anna.Shows("Подготовь приказ · 1 с"));
+  // The finger comes down on the order of this round and is lifted once the next one has opened.
+  const Vec2 submit = anna.Find("CupOrderSubmit")->WorldBounds().Centre();
+  anna.GetHost().PostInput(PointerDown{submit});
+  anna.WaitFor("the next round", [&] {
+    const CupMatch* match = Cup().MyCupMatch();
+    return match->round == 2 && !UI::InResolution(*match) && anna.Enabled("CupOrderSubmit");
+  });
+  anna.GetHost().PostInput(PointerUp{submit});
+  anna.GetHost().PostInput(PointerLeave{});
+  world.Run(1);
+  EXPECT_TRUE(anna.network.Sent("/order").empty());
+  EXPECT_FALSE(hall.Self(player).orderSubmitted);
+  EXPECT_FALSE(anna.Shows("Твой приказ"));
+}
+
+TEST_F(CupBattle, AnOrderThatReachesTheServerTooLateIsRefusedInWords) {
+  MeetRival();
+  anna.PressText("Удар");
+  SkipTo(Cup().MyCupMatch()->roundEndsAt - 300);
+  anna.network.FailNext("/order", Fault::DelayRequest(1));
+  anna.Press("CupOrderSubmit");
+  anna.WaitFor("the refusal", [&] { return !App().Featured().FeaturedPending(); });
+  EXPECT_EQ(anna.ToastText(), "Приказы на этот раунд не принимаются.");
+  EXPECT_FALSE(anna.Shows("Твой приказ"));
+
+  // In the next round the tap comes after the deadline, before a frame has closed the controls.
+  SkipTo(Cup().MyCupMatch()->roundEndsAt + 4000);
+  anna.WaitFor("the next round", [&] { return anna.Enabled("CupOrderSubmit"); });
+  SkipTo(Cup().MyCupMatch()->roundEndsAt - 300);
+  ASSERT_TRUE(anna.Enabled("CupOrderSubmit"));
+  anna.network.ForgetSent();
+  world.clock.Advance(0.4);
+  anna.Tap(anna.Find("CupOrderSubmit")->WorldBounds().Centre());
+  EXPECT_EQ(anna.ToastText(), "Раунд уже закрыт — приказ не отправлен.");
+  EXPECT_TRUE(anna.network.Sent("/order").empty());
 }
 
 TEST_F(CupBattle, ADrawGoesToATieBreakThatTheFasterSolverWins) {

@@ -1,5 +1,6 @@
 #include "account/wire/cup_player.hpp"
 #include "base/text.hpp"
+#include "platform/scene/pointer_router.hpp"
 #include "platform/widgets/text_label.hpp"
 #include "tests/cups/featured_test.hpp"
 
@@ -142,6 +143,7 @@ TEST_F(CupLobby, ASeatOpensThePlayersCard) {
   anna.Press("CupPlayer " + match.id + ":1");
   anna.WaitForText("Учебный соперник ИИ.");
   EXPECT_TRUE(anna.Shows("УЧАСТНИК · ИИ"));
+  world.Run(PressSettleSeconds);  // A tap beside a card that has only just come up is not one meant for it.
   anna.Tap(App().sheets.Panel()->WorldBounds().Centre());
   EXPECT_EQ(anna.SheetKind(), "cup-player");
   anna.Tap({180, 630});
@@ -240,11 +242,11 @@ TEST_F(CupLobby, AVeryLongNameWithMarkupStaysPlainAndInsideItsPlace) {
 }
 
 TEST_F(CupLobby, PairCardsGrowIntoATallBracketAndScrollInAShortOne) {
-  // Eight cards and their gaps share the viewport: at 600 it is 426 high, and (426 - 14) / 8 rounds down to 51.
+  // Eight cards and their gaps share the viewport: at 600 it is 404 high, and (404 - 14) / 8 rounds down to 48.
   const struct {
     float height, card;
     bool scrolls;
-  } screens[] = {{1400, 56, false}, {600, 51, false}, {480, 48, true}};
+  } screens[] = {{1400, 56, false}, {600, 48, false}, {480, 48, true}};
   EnterAndBid(500);
   SkipToBracket();
   ASSERT_EQ(Cup()->bracket.size(), 8U);

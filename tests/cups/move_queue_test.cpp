@@ -1,4 +1,5 @@
 #include "app/board/board_view.hpp"
+#include "platform/scene/pointer_router.hpp"
 #include "tests/cups/featured_test.hpp"
 #include "tests/server_rig/taps.hpp"
 
@@ -84,6 +85,7 @@ TEST_F(MoveQueue, ARefusedMoveAndThoseAfterItAreTakenBackOnScreen) {
 }
 
 TEST_F(MoveQueue, AReplyThatDiffersFromThePredictionCancelsTheRest) {
+  world.Run(PressSettleSeconds);  // The room has been seen, so that the first tap goes before any edited poll.
   anna.network.FailNext("/action", Fault::Delay(1));
   EditReplies<StormEnvelope>("/api/storm/", [](StormEnvelope& reply) { ++reply.run->revision; });
   MakeMoves(3);

@@ -79,6 +79,27 @@ TEST_F(StormRoute, IsPlayedToTheLastBeaconThroughAGust) {
   anna.WaitForText("1. ‹b›" + std::string(16, 'W') + "… · " + line);
 }
 
+TEST_F(StormRoute, ATapMeantForTheNextRoomDoesNotOpenTheRulesOfTheScreenBetween) {
+  StartOn(StormPath::Safe);
+  constexpr int SearchedPositions = 200000;
+  std::vector<int> solution = Core::PuzzleEngine::Solve(App().level, App().state, SearchedPositions).solution.value();
+  const int last = solution.back();
+  solution.pop_back();
+  for (const int chipId : solution) {
+    anna.TapChip(chipId);
+  }
+  WaitForConfirmation();
+  anna.TapChip(last);
+  anna.WaitForText("Комната пройдена");
+  // The player taps on, where the next room's chips will be, and finds «Правила» there.
+  anna.GetHost().GetScene().UpdateLayout();
+  anna.Tap(anna.FindText("Правила")->WorldBounds().Centre());
+  EXPECT_EQ(anna.SheetKind(), "");
+  WaitForBoard();
+  EXPECT_EQ(anna.SheetKind(), "");
+  EXPECT_TRUE(anna.Shows("Тихая тропа · 2/3"));
+}
+
 TEST_F(StormRoute, ARunCanBeResetGivenUpAndBegunAgain) {
   StartOn(StormPath::Safe);
   anna.MakeMove();

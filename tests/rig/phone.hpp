@@ -1,6 +1,7 @@
 // A headless host with its own files and services, and the hands of its player.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -64,7 +65,8 @@ class Phone {
   /// Whether a shown label contains the text.
   [[nodiscard]] bool Shows(std::string_view textPart) const;
 
-  /// Scrolls the node into view and taps its centre. Throws when it is missing or something else would get the tap.
+  /// Scrolls the node into view and taps its centre, once it has stood on the screen long enough to be seen. Throws
+  /// when it is missing or something else would get the tap.
   void Press(const Ref<Node>& node);
   void Press(std::string_view name);
   void PressText(std::string_view caption);
@@ -104,6 +106,8 @@ class Phone {
 
   void RunFrame();
   void RunToEnd(Routine routine, double seconds);
+  /// Taps the node that `find` gives once it has stood still on the screen for a moment.
+  void PressOnceSeen(const std::function<Ref<Node>()>& find, std::string_view wanted);
 
   std::unique_ptr<Resources> resources;
   HostSetup setup;

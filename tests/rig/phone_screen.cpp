@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/scene/pointer_router.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/widgets/widgets.hpp"
 #include "tests/rig/phone.hpp"
@@ -93,22 +94,38 @@ bool Phone::Shows(std::string_view textPart) const {
 }
 
 void Phone::Press(const Ref<Node>& node) {
-  Scene& scene = GetHost().GetScene();
-  scene.UpdateLayout();
-  ScrollIntoView(Required(node, "node to press"));
-  const Vec2 centre = CentreOf(node);
-  if (const Ref<Node> hit = scene.HitTest(centre); !Reaches(hit, node)) {
-    throw std::runtime_error(fmt::format("A tap on {} lands on {}", PathOf(node), PathOf(hit)));
-  }
-  Tap(centre);
+  PressOnceSeen([&] { return node; }, "node to press");
 }
 
 void Phone::Press(std::string_view name) {
-  Press(Required(Find(name), name));
+  PressOnceSeen([&] { return Find(name); }, name);
 }
 
 void Phone::PressText(std::string_view caption) {
-  Press(Required(FindText(caption), caption));
+  PressOnceSeen([&] { return FindText(caption); }, caption);
+}
+
+void Phone::PressOnceSeen(const std::function<Ref<Node>()>& find, std::string_view wanted) {
+  constexpr double LongestWaitSeconds = 2;
+  Scene& scene = GetHost().GetScene();
+  // As a player does, who sees a control before pressing it: what has only just come up is given a moment.
+  for (double waited = 0;; waited += world.frameSeconds) {
+    const Ref<Node> node = Required(find(), wanted);
+    scene.UpdateLayout();
+    ScrollIntoView(node);
+    const Vec2 centre = CentreOf(node);
+    if (const Ref<Node> hit = scene.HitTest(centre); !Reaches(hit, node)) {
+      throw std::runtime_error(fmt::format("A tap on {} lands on {}", PathOf(node), PathOf(hit)));
+    }
+    if (SettledForPress(scene, centre)) {
+      Tap(centre);
+      return;
+    }
+    if (waited > LongestWaitSeconds) {
+      throw std::runtime_error(fmt::format("{} never stays long enough to be pressed", PathOf(node)));
+    }
+    world.Frames();
+  }
 }
 
 void Phone::Tap(Vec2 pixel) {

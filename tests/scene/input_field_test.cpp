@@ -10,6 +10,7 @@ class Fields : public Stage {
     node->Add<Image>();
     field = node->Add<InputField>(label, placeholder);
     field->Activate();
+    Settle();
   }
 
   void Type(std::string text) { scene.Dispatch(TextInput{std::move(text)}); }

@@ -28,6 +28,7 @@ TEST_F(Pointer, ClicksTheInnermostButtonOnlyWhenReleasedOnIt) {
   std::string clicks;
   const Ref<Button> card = AddButton(Box(canvas, {0, 0, 200, 200}), [&] { clicks += "card "; });
   const Ref<Button> inner = AddButton(Box(card, {0, 0, 50, 50}), [&] { clicks += "inner "; });
+  Settle();
   Tap({20, 20});
   Tap({100, 100});
   Drag({100, 100}, {150, 150});
@@ -44,6 +45,68 @@ TEST_F(Pointer, ClicksTheInnermostButtonOnlyWhenReleasedOnIt) {
   EXPECT_EQ(clicks, "");
 }
 
+TEST_F(Pointer, ClicksOnlyWhatHasStoodUnderThePointerAndTookThePress) {
+  int clicks = 0;
+  Ref<Node> screen;
+  Ref<Button> button;
+  const auto build = [&] {
+    screen = Box(canvas, {0, 0, 200, 200}, "Screen");
+    button = AddButton(Box(screen, {0, 0, 100, 100}), [&] { ++clicks; });
+  };
+  const auto rebuild = [&] {
+    screen->Destroy();
+    build();
+  };
+  const struct {
+    const char* what;
+    std::function<void()> beforeDown;
+    std::function<void()> whileHeld;
+    int clicks;
+  } cases[] = {
+      {"a button that has stood there", {}, {}, 1},
+      {"one that has just been made in place of another", rebuild, {}, 0},
+      {"one that has just been shown again",
+       [&] {
+         screen->SetActive(false);
+         Frames();
+         screen->SetActive(true);
+       },
+       {},
+       0},
+      {"one whose screen has just been renewed", [&] { screen->Renew(); }, {}, 0},
+      {"one that was off when the finger came down", [&] { button->SetInteractable(false); },
+       [&] { button->SetInteractable(true); }, 0},
+      {"one renewed while it was held", {}, [&] { screen->Renew(); }, 0},
+      {"one replaced while it was held",
+       {},
+       [&] {
+         rebuild();
+         Settle();
+       },
+       0},
+  };
+  for (const auto& [what, beforeDown, whileHeld, expected] : cases) {
+    build();
+    Settle();
+    clicks = 0;
+    if (beforeDown) {
+      beforeDown();
+    }
+    scene.Dispatch(PointerDown{{20, 20}});
+    Frames();
+    if (whileHeld) {
+      whileHeld();
+    }
+    Frames();
+    scene.Dispatch(PointerUp{{20, 20}});
+    EXPECT_EQ(clicks, expected) << what;
+    Settle();
+    Tap({20, 20});
+    EXPECT_EQ(clicks, expected + 1) << what << ", once it has stood there for a moment";
+    screen->Destroy();
+  }
+}
+
 TEST_F(Pointer, LetsAClickDestroyItsOwnButtonAndThrow) {
   const Ref<Node> sheet = Box(canvas, {0, 0, 200, 200});
   const std::string captured(100, 'x');
@@ -53,6 +116,7 @@ TEST_F(Pointer, LetsAClickDestroyItsOwnButtonAndThrow) {
     sheet->Destroy();
     throw std::runtime_error(captured);
   };
+  Settle();
   Tap({20, 20});
   Tap({20, 20});
   Frames();
@@ -69,6 +133,7 @@ TEST_F(Pointer, FadesTheTintOfTheTargetGraphic) {
   button->SetInteractable(true);
   Frames(3);
   EXPECT_NEAR(drawn().a, 0.75, 0.01);
+  Settle();
   scene.Dispatch(PointerDown{{20, 20}});
   Frames(7);
   EXPECT_EQ(drawn(), button->tints.pressed);
@@ -89,6 +154,7 @@ class Scrolling : public Stage {
 };
 
 TEST_F(Scrolling, ADragCancelsTheClickAndCoastsToAStop) {
+  Settle();
   Drag({50, 20}, {50, 29});
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(Offset(), 0);
@@ -101,6 +167,12 @@ TEST_F(Scrolling, ADragCancelsTheClickAndCoastsToAStop) {
   EXPECT_GT(rest, 300);
   Frames();
   EXPECT_EQ(Offset(), rest);
+}
+
+TEST_F(Scrolling, WhatHasJustAppearedCanBeScrolledThoughNotClicked) {
+  Drag({50, 20}, {50, 170});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_GT(Offset(), 100);
 }
 
 TEST_F(Scrolling, ATouchStopsTheCoasting) {

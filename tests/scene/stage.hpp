@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/system/folder_resources.hpp"
+#include "platform/scene/pointer_router.hpp"
 #include "platform/widgets/widgets.hpp"
 #include "tests/support/recorded_log.hpp"
 
@@ -50,6 +51,9 @@ class Stage : public ::testing::Test {
       scene.FreeDestroyed();
     }
   }
+
+  /// Long enough for what was just made to take a press.
+  void Settle() { Frames(static_cast<int>(PressSettleSeconds / FrameSeconds) + 1); }
 
   void Tap(Vec2 pixel) {
     scene.Dispatch(PointerDown{pixel});

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "base/text.hpp"
+#include "platform/scene/pointer_router.hpp"
 #include "platform/scene/scene.hpp"
 #include "tests/rig/phone.hpp"
 #include "ui/behaviours/epic_chip_visual.hpp"
@@ -146,7 +147,7 @@ TEST_F(Toolkit, EpicLookLiesUnderTheSignAndStandsStillWithReducedMotion) {
 TEST_F(Toolkit, AHeldButtonSinksOnlyWhileItCanBePressedAndMotionIsOn) {
   const Ref<Button> button = ui.TextButton(root, "Жми", {}, palette.textColor, palette.surface);
   Centre(button, 120, 44);
-  host.GetScene().UpdateLayout();
+  world.Run(PressSettleSeconds + 0.1);
   const Vec2 centre = button->GetNode().WorldBounds().Centre();
   const auto scaleAfter = [&](const auto& input, double seconds) {
     host.PostInput(input);

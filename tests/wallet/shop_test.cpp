@@ -100,8 +100,11 @@ TEST_F(CloudShop, TheServersTitlesAndDescriptionsShowTheirMarkupAsPlainText) {
   app.Shop().OpenSection("hints");
   anna.PressText("60 монет");
   EXPECT_EQ(app.sheets.Headline()->Text(), "‹u›Один‹/u› ход");
+  // The game's own colour tags (the online count's, say) are no server markup.
   for (const std::string& text : anna.Texts()) {
-    EXPECT_EQ(text.find('<'), std::string::npos) << text;
+    for (const char* tag : {"<b>", "<i>", "<u>"}) {
+      EXPECT_EQ(text.find(tag), std::string::npos) << text;
+    }
   }
 }
 

@@ -11,7 +11,7 @@ using Networking::CupFighter;
 using Networking::CupMatch;
 
 void CupBattle::BuildCupBattle(const Ref<Node>& parent) {
-  cupMatchText = CentredLine(ui, parent, "CupMyMatch", 13, palette.goalColor, 18);
+  BuildCupMatchLine(parent);
   const CupMatch* match = cup.MyCupMatch();
   if (!match) {
     return;
@@ -24,6 +24,10 @@ void CupBattle::BuildCupBattle(const Ref<Node>& parent) {
   hud.BuildCupRoundTimer(parent);
   arena.BuildCupArena(parent);
   controls.Build(parent);
+}
+
+void CupBattle::BuildCupMatchLine(const Ref<Node>& parent) {
+  cupMatchText = CentredLine(ui, parent, "CupMyMatch", 13, palette.goalColor, 18);
 }
 
 void CupBattle::AdoptCupPresentation(const CupMatch* previous) {

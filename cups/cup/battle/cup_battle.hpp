@@ -16,6 +16,8 @@ class CupBattle : public CupSection {
   using CupSection::CupSection;
 
   void BuildCupBattle(const Ref<Node>& parent);
+  /// The line that says where the player stands in the stage: in a bout, through it, out of the cup or watching.
+  void BuildCupMatchLine(const Ref<Node>& parent);
   /// Takes in a new snapshot. `previous` is the player's match as the one before had it, or null.
   void AdoptCupPresentation(const Networking::CupMatch* previous);
   /// Refreshes the controls or the tie-break's board from the snapshot.

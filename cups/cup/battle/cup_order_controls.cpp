@@ -5,6 +5,7 @@
 #include "cups/cup/cup_texts.hpp"
 #include "cups/featured_layout.hpp"
 #include "cups/sync/featured_paths.hpp"
+#include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -29,11 +30,13 @@ constexpr float TypeHeight = 68;
 constexpr float OptionHeight = 32;
 constexpr float Gap = 4;
 constexpr Color DimmedIcon{0.55F, 0.61F, 0.64F, 0.4F};
+constexpr const char* LateOrder = "Раунд уже закрыт — приказ не отправлен.";
 
 }  // namespace
 
 void CupOrderControls::Build(const Ref<Node>& parent) {
   const Ref<Node> footer = ui.Panel(parent, "CupControlsFooter", palette.boardColor.WithAlpha(0.87F), 10, 6, Gap);
+  cupControlsFooter = footer;
   cupLastActionText = CentredLine(ui, footer, "CupLastActions", 10, palette.muted, 18);
   BuildTypes(footer);
   cupOrderText = CentredLine(ui, footer, "CupDraftOrder", 11, palette.goalColor, 18);
@@ -53,6 +56,10 @@ void CupOrderControls::FollowRound() {
   if (std::exchange(cupSelectionRound, round) != round || IsDecided(*match)) {
     const CupFighter* own = cup.MyCupFighter();
     draft = {.cupMove = own && own->lane == 0 ? MiddleLane : 0};
+    if (cupControlsFooter) {
+      // The same buttons now stand for another round: a press meant for the last one must not give this one's order.
+      cupControlsFooter->Renew();
+    }
   }
 }
 
@@ -165,11 +172,20 @@ void CupOrderControls::SubmitCupOrder() {
     return;
   }
   const CupMatch& match = *cup.MyCupMatch();
-  app.Cup().SendCupCommand(CupCommand::Order, {.type = draft.cupOrder,
-                                               .matchId = match.id,
-                                               .round = match.round,
-                                               .power = draft.cupPower,
-                                               .lane = draft.Lane()});
+  if (InResolution(match) || app.ServerNow() >= match.roundEndsAt) {
+    Toast(LateOrder);
+    return;
+  }
+  const auto refused = [this](const std::string& reason) {
+    Toast(reason.empty() ? "Приказ не принят." : NeutralServerText(reason));
+  };
+  app.Cup().SendCupCommand(CupCommand::Order,
+                           {.type = draft.cupOrder,
+                            .matchId = match.id,
+                            .round = match.round,
+                            .power = draft.cupPower,
+                            .lane = draft.Lane()},
+                           refused);
 }
 
 }  // namespace Vusk::UI

@@ -48,6 +48,7 @@ class CupOrderControls : public CupSection {
   /// The player, the match and the round that the draft is for.
   std::string cupSelectionRound;
 
+  Ref<Node> cupControlsFooter;
   Ref<TextLabel> cupLastActionText;
   std::map<std::string, Choice> cupTypeButtons;
   Ref<TextLabel> cupOrderText;
