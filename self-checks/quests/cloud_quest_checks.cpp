@@ -6,6 +6,7 @@
 #include "player/saves/save_switcher.hpp"
 #include "self-checks/harness/fixtures.hpp"
 #include "self-checks/harness/isolation.hpp"
+#include "self-checks/harness/refusal.hpp"
 #include "self-checks/inspect/daily_quests.hpp"
 #include "self-checks/interface/kit/suite_kit.hpp"
 #include "self-checks/quests/quest_reward_validation.hpp"
@@ -43,6 +44,7 @@ class CloudRun {
     co_await ClaimOnServer("campaign_stars");
     Require(!account.Busy() && app.sheets.IsOpen("reward-receipt") && HoldsNewReceipt() && HasGained(50, 1),
             "confirmed server star reward receipt is wrong");
+    lastClaim->Check("The star reward's claim");
     co_await Seconds(0.92);
     Flights(app, true, true, 8);
     Badge(app, 1);
@@ -91,10 +93,12 @@ class CloudRun {
   }
 
   Routine RetryClaim() {
+    const RefusalWatch retry(app);
     quests.RetryDailyQuestClaim();
     co_await Until([this] { return !account.Busy(); }, 30);
     Require(!account.Busy() && !account.HasPendingQuestClaim() && HoldsNewReceipt() && HasGained(140, 1),
             "real confirmed retry did not grant exactly ninety coins");
+    retry.Check("The streak reward's retry");
     co_await Seconds(0.47);
     Flights(app, true, false, 7);
     Badge(app, 0);
@@ -145,6 +149,7 @@ class CloudRun {
 
   Routine ClaimOnServer(std::string questId, double seconds = 30) {
     co_await ClientIdle();
+    lastClaim.emplace(app);
     Claim(app, questId);
     co_await Until([this] { return !account.Busy(); }, seconds);
   }
@@ -170,6 +175,8 @@ class CloudRun {
   UI::DailyQuests& quests = app.Quests();
   const std::string destination;
   const Core::WalletBalance start = Balance(app);
+  /// Made as the last claim was pressed.
+  std::optional<RefusalWatch> lastClaim;
 };
 
 }  // namespace

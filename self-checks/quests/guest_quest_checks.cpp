@@ -8,6 +8,7 @@
 #include "core/economy/local_daily_quests.hpp"
 #include "self-checks/harness/fixtures.hpp"
 #include "self-checks/harness/isolation.hpp"
+#include "self-checks/harness/refusal.hpp"
 #include "self-checks/inspect/daily_quests.hpp"
 #include "self-checks/inspect/run_journal.hpp"
 #include "self-checks/interface/kit/suite_kit.hpp"
@@ -185,9 +186,11 @@ Routine CheckStarsReward(VuskApp& app, std::string destination) {
   const Core::WalletBalance paid = Plus(Balance(app), 30, 1);
   Require(item != nullptr && ClaimButton(app, "campaign_stars")->IsInteractable(),
           "real completed guest claim disabled");
+  const RefusalWatch claim(app);
   PressButton(app, ClaimButton(app, "campaign_stars"), "Quest campaign_stars");
   co_await Seconds(0.92);
   Require(app.sheets.IsOpen("reward-receipt") && Balance(app) == paid, "guest claim receipt/wallet mismatch");
+  claim.Check("The guest's star reward claim");
   Flights(app, true, true, 8);
   Badge(app, 1);
   co_await CheckIconsReachBalances(app, destination);
@@ -202,9 +205,11 @@ Routine CheckStarsReward(VuskApp& app, std::string destination) {
 
 Routine CheckStreakReward(VuskApp& app, std::string destination) {
   const Core::WalletBalance paid = Plus(Balance(app), 90, 0);
+  const RefusalWatch claim(app);
   Claim(app, "perfect_streak");
   co_await Seconds(0.47);
   Require(Balance(app) == paid, "perfect streak claim has wrong reward");
+  claim.Check("The guest's streak reward claim");
   Flights(app, true, false, 7);
   Badge(app, 0);
   Capture(app, destination, "v012-guest-quest-90-coins.png");
@@ -230,10 +235,12 @@ Routine CheckRaceRewardWithReducedMotion(VuskApp& app, std::string destination) 
   app.Navigation().ShowHome();
   Badge(app, 1);
 
+  const RefusalWatch claim(app);
   Claim(app, "human_race");
   co_await Seconds(0.5);
   Require(app.sheets.IsOpen("reward-receipt") && Balance(app).hints == hints + 1 && !FlightLayer(app),
           "reduced motion/hint-only receipt is wrong");
+  claim.Check("The guest's race reward claim");
   Badge(app, 0);
   Capture(app, destination, "v012-guest-quest-reduced-motion.png");
 }

@@ -28,10 +28,23 @@ TEST_F(CupLobby, RefusesHopelessBidsAndChargesTheEntryFeeOnce) {
 
   PressBid(500);
   anna.WaitForText("Вход оплачен");
+  anna.ExpectNoRefusal("The entry");
+  EXPECT_EQ(anna.TextOf("GameCoinBalance"), "1500");
+
+  // A top-up that leaves a bid possible keeps the screen, and its counter must follow the wallet by itself.
+  anna.Fill("CupBidAmount", "300");
+  anna.Press("CupBidSend");
+  anna.PressText("Добавить 300");
+  anna.WaitForText("Твоя ставка: 800");
+  anna.ExpectNoRefusal("The top-up");
+  EXPECT_EQ(server.WalletOf("anna"), (Core::WalletBalance{1200, Hints - 5}));
+  world.Frames();  // The counter follows the wallet at the start of a frame, and the reply came later in the last.
+  EXPECT_EQ(anna.TextOf("GameCoinBalance"), "1200");
+
   anna.PressText("Ва-банк");
   anna.Press("CupBidSend");
   EXPECT_TRUE(anna.Shows("Общая ставка станет 2000."));
-  anna.PressText("Добавить 1500");
+  anna.PressText("Добавить 1200");
   anna.WaitForText("Твоя ставка: 2000");
   EXPECT_EQ(server.WalletOf("anna"), (Core::WalletBalance{0, Hints - 5}));
   EXPECT_EQ(anna.TextOf("GameCoinBalance"), "0");
@@ -280,20 +293,59 @@ TEST_F(CupLobby, ACupOfTheFirstRulesShowsOneBankAndNoEntryFee) {
 
 class CupEnding : public CupTest {
  protected:
-  /// Ends the cup, under those rules, with a bot as champion and empty funds.
-  void FinishWithABotChampion(int rules) {
+  /// Ends the cup, under those rules, with a bot as champion and empty funds. The edit, if any, changes every reply
+  /// after.
+  void FinishWithABotChampion(int rules, std::function<void(CupEnvelope&)> edit = {}) {
     EnterAndBid(500);
     SkipToBracket();
-    EditCups([rules](CupSnapshot& cup) {
+    EditReplies<CupEnvelope>("/api/cups/", [rules, edit](CupEnvelope& envelope) {
+      CupSnapshot& cup = envelope.cup.value();
       cup.status = CupStatus::Finished;
       cup.rulesVersion = rules;
       cup.championFund = cup.spectatorFund = 0;
       cup.carryOut = {};
       cup.championId = std::ranges::find_if(cup.participants, &CupParticipant::isBot)->id;
+      if (edit) {
+        edit(envelope);
+      }
     });
     SkipTo(App().ServerNow() + 5000);
   }
 };
+
+TEST_F(CupEnding, CountsThePayoutTheCoinsKeptAndTheWalletInWordsThatAgree) {
+  const struct {
+    int count;
+    const char* paid;
+    const char* kept;
+    const char* wallet;
+  } cases[] = {
+      {1, "Тебе начислено: 1 монета.", "Ещё 1 монета сохраняется на сервере: она поступит",
+       "Сейчас: 1 монета, 1 подсказка."},
+      {2, "Тебе начислено: 2 монеты.", "Ещё 2 монеты сохраняются на сервере: они поступят",
+       "Сейчас: 2 монеты, 2 подсказки."},
+      {5, "Тебе начислено: 5 монет.", "Ещё 5 монет сохраняются на сервере: они поступят",
+       "Сейчас: 5 монет, 5 подсказок."},
+      {21, "Тебе начислено: 21 монета.", "Ещё 21 монета сохраняется на сервере: она поступит",
+       "Сейчас: 21 монета, 21 подсказка."},
+  };
+  int count = 0;
+  FinishWithABotChampion(2, [&count](CupEnvelope& envelope) {
+    envelope.cup->self.value().receivedCoins = envelope.cup->self->claimableCoins = count;
+    envelope.economy.value().wallet = {.coins = count, .hints = count};
+  });
+  for (const auto& [shown, paid, kept, wallet] : cases) {
+    count = shown;
+    App().Featured().PollAtOnce();
+    anna.WaitFor("the new payout", [&] { return Cup().Self().claimableCoins == shown; });
+    // The payout is written as the result is built.
+    anna.Press("IconButton Back");
+    EnterCup();
+    anna.WaitForText(wallet);
+    EXPECT_TRUE(anna.Shows(paid)) << shown;
+    EXPECT_TRUE(anna.Shows(kept)) << shown;
+  }
+}
 
 TEST_F(CupEnding, ABotsWinUnderTheFirstRulesRefundsTheHumans) {
   FinishWithABotChampion(1);

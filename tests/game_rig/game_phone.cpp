@@ -47,6 +47,17 @@ std::string GamePhone::TextOf(std::string_view name) const {
   return Required(Find(name), name)->First<TextLabel>()->Text();
 }
 
+void GamePhone::ExpectNoRefusal(std::string_view press) const {
+  if (const Ref<Node>& toast = App().toaster.ToastRect(); toast && toast != toastBeforeTap) {
+    throw std::runtime_error(fmt::format("{} worked, and yet the toast says: {}", press, ToastText()));
+  }
+}
+
+void GamePhone::BeforeTap() {
+  const UI::VuskApp* app = Running() ? GetHost().Find<UI::VuskApp>() : nullptr;
+  toastBeforeTap = app ? app->toaster.ToastRect() : Ref<Node>();
+}
+
 bool GamePhone::Enabled(std::string_view name) const {
   return Required(Find(name), name)->First<Button>()->AcceptsInput();
 }

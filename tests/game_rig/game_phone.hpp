@@ -24,6 +24,9 @@ class GamePhone : public Phone {
   [[nodiscard]] std::string ToastText() const;
   /// The first text at or below the named node.
   [[nodiscard]] std::string TextOf(std::string_view name) const;
+  /// After a press that did what it should, and says so otherwise than in a toast: throws when a toast shown since the
+  /// last tap tells the player of a refusal or an error all the same.
+  void ExpectNoRefusal(std::string_view press) const;
   /// Whether the named button takes presses.
   [[nodiscard]] bool Enabled(std::string_view name) const;
 
@@ -50,6 +53,13 @@ class GamePhone : public Phone {
 
   /// Writes the screen at each of the three phone sizes to `pathPrefix` + "-360x640.png" and so on.
   void CaptureSizes(const std::string& pathPrefix);
+
+ protected:
+  void BeforeTap() override;
+
+ private:
+  /// What the last tap cannot have caused.
+  Ref<Node> toastBeforeTap;
 };
 
 }  // namespace Vusk::Testing

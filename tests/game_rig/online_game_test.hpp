@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/date.hpp"
 #include "server/wallet/ledger.hpp"
 #include "tests/game_rig/game_phone.hpp"
 #include "tests/server_rig/world_server.hpp"
@@ -10,10 +11,17 @@
 namespace Vusk::Testing {
 
 /// A phone stays off until it is launched. An error in any log, or a coin that the server cannot account for, fails the
-/// test.
+/// test. Neither phone's clock agrees with the server's, so a screen that reads the phone's where the server's is meant
+/// shows the difference.
 class OnlineGameTest : public testing::Test {
  protected:
-  explicit OnlineGameTest(Server::Options options = {}) : server(world, std::move(options)) {}
+  static constexpr std::int64_t AnnaAheadMillis = 7 * MillisPerMinute;
+  static constexpr std::int64_t BorisAheadMillis = -5 * MillisPerMinute;
+
+  explicit OnlineGameTest(Server::Options options = {}) : server(world, std::move(options)) {
+    anna.clock.offsetMillis = AnnaAheadMillis;
+    boris.clock.offsetMillis = BorisAheadMillis;
+  }
 
   void TearDown() override {
     for (const RecordedLog* log : {&server.log, &anna.log, &boris.log}) {

@@ -20,7 +20,7 @@ Host& Phone::Start(HostSetup hostSetup) {
     throw std::runtime_error("The game is already running");
   }
   setup = std::move(hostSetup);
-  host = std::make_unique<Host>(Services{world.clock, random, files, log, network, audio, device, display, keyStore,
+  host = std::make_unique<Host>(Services{clock, random, files, log, network, audio, device, display, keyStore,
                                          *resources, pool, build, DataFolder},
                                 LaunchArguments(arguments));
   if (setup) {

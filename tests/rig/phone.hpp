@@ -25,7 +25,7 @@ class Phone {
   explicit Phone(World& shared);
   Phone(const Phone&) = delete;
   Phone& operator=(const Phone&) = delete;
-  ~Phone();
+  virtual ~Phone();
 
   /// Makes a host from the fields below and lets `hostSetup` add its components. No frame runs yet.
   Host& Start(HostSetup hostSetup = {});
@@ -87,6 +87,8 @@ class Phone {
   void Capture(const std::string& path) const;
 
   World& world;
+  /// The world's clock, as far off as this phone's owner has set it.
+  OffsetClock clock{world.clock};
   MemoryFiles files;
   RecordedLog log;
   SeededRandom random;
@@ -100,6 +102,10 @@ class Phone {
   std::vector<std::string> arguments;
   BuildSettings build{
       .serverOrigin = "https://api.vusk.test", .webHost = "vusk.example", .versionCode = 1, .development = true};
+
+ protected:
+  /// Called as every press, tap or drag begins.
+  virtual void BeforeTap() {}
 
  private:
   friend class World;

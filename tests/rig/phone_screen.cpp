@@ -129,6 +129,7 @@ void Phone::PressOnceSeen(const std::function<Ref<Node>()>& find, std::string_vi
 }
 
 void Phone::Tap(Vec2 pixel) {
+  BeforeTap();
   // Within one frame, so that a screen that is rebuilt by a poll cannot lose the tap.
   GetHost().PostInput(PointerDown{pixel});
   GetHost().PostInput(PointerUp{pixel});
@@ -137,6 +138,7 @@ void Phone::Tap(Vec2 pixel) {
 }
 
 void Phone::Drag(Vec2 fromPixel, Vec2 toPixel) {
+  BeforeTap();
   GetHost().PostInput(PointerDown{fromPixel});
   for (int step = 1; step <= DragSteps; ++step) {
     world.Frames();

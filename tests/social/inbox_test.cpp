@@ -76,7 +76,8 @@ TEST_F(InboxTest, OnlyCardsInViewAreReadAndARefillKeepsThePlace) {
 TEST_F(InboxTest, AFailedPollDoesNotReviveAnExpiredAction) {
   const TestPlayer player = LaunchSignedIn(anna, "anna");
   Settle();
-  const Networking::NotificationAction action{.kind = "weekly", .expiresAt = App().UtcMillis() + 10'000};
+  // A time of the server, whose clock is the world's.
+  const Networking::NotificationAction action{.kind = "weekly", .expiresAt = world.clock.UtcMillis() + 10'000};
   Send(player, {.type = "event", .title = "Неделя", .action = action});
   anna.Press("HomeNotifications");
   Settle();

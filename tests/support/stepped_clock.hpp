@@ -27,4 +27,18 @@ class SteppedClock final : public Clock {
   double elapsed = 0;
 };
 
+/// A phone's own wall clock: another clock, set that far ahead of it (behind, when negative), and stepped with it.
+class OffsetClock final : public Clock {
+ public:
+  explicit OffsetClock(const Clock& shared) : base(shared) {}
+
+  [[nodiscard]] std::int64_t UtcMillis() const override { return base.UtcMillis() + offsetMillis; }
+  [[nodiscard]] double MonotonicSeconds() const override { return base.MonotonicSeconds(); }
+
+  std::int64_t offsetMillis = 0;
+
+ private:
+  const Clock& base;
+};
+
 }  // namespace Vusk::Testing

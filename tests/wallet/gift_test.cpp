@@ -10,18 +10,55 @@ namespace {
 using GuestGift = GameTest;
 using CloudGift = CloudWalletTest;
 
-TEST_F(GuestGift, PaysOnceADayThroughAWholeCycleAndSurvivesRestarts) {
-  const int coinsAfter[] = {100, 100, 350, 350, 850, 850, 1850};
+/// What each day of the cycle pays, day 1 first.
+constexpr Balance GiftOfDay[] = {{100, 1}, {0, 2}, {250, 3}, {0, 4}, {500, 5}, {0, 6}, {1000, 7}};
+
+/// The hints and the coins that a day's tile promises, as the player reads them.
+std::pair<std::string, std::string> Promised(const GamePhone& phone, int day) {
+  const std::vector<Ref<TextLabel>> texts = phone.Find(fmt::format("RewardDay{}", day))->All<TextLabel>();
+  return {texts.at(1)->Text(), texts.at(2)->Text()};
+}
+
+std::pair<std::string, std::string> PromiseOf(Balance gift) {
+  // A tile without coins names its hints in the word that agrees with them: days 2 and 4 give 2 and 4, day 6 gives 6.
+  return {fmt::format("+{}", gift.hints),
+          gift.coins > 0 ? fmt::format("+{}", gift.coins) : (gift.hints < 5 ? "подсказки" : "подсказок")};
+}
+
+/// Every tile of the open sheet promises what its day pays.
+void ExpectTilesPromiseTheirGifts(const GamePhone& phone) {
   for (int day = 1; day <= 7; ++day) {
+    EXPECT_EQ(Promised(phone, day), PromiseOf(GiftOfDay[day - 1])) << "the tile of day " << day;
+  }
+}
+
+/// The receipt on screen shows the gift.
+void ExpectReceiptOf(const GamePhone& phone, Balance gift) {
+  EXPECT_EQ(phone.TextOf("HintPrize"), fmt::format("+{}", gift.hints));
+  const Ref<Node> coins = phone.Find("CoinPrize");
+  EXPECT_EQ(coins ? coins->First<TextLabel>()->Text() : "", gift.coins > 0 ? fmt::format("+{}", gift.coins) : "");
+}
+
+TEST_F(GuestGift, PaysOnceADayWhatItsTilePromisesThroughAWholeCycleAndSurvivesRestarts) {
+  const char* coinsShown[] = {"100", "100", "350", "350", "850", "850", "1\u00A0850"};
+  Balance before;
+  for (int day = 1; day <= 7; ++day) {
+    const Balance gift = GiftOfDay[day - 1];
     phone.Launch();
+    EXPECT_EQ(BalanceOn(phone), before) << "the saved wallet";
     phone.Press("HomeRewards");
+    ExpectTilesPromiseTheirGifts(phone);
     phone.PressText("Забрать · день " + std::to_string(day));
+    phone.ExpectNoRefusal("The claim");
     EXPECT_TRUE(phone.Shows("Подарок · день " + std::to_string(day)));
-    EXPECT_EQ(phone.TextOf("HintPrize"), "+" + std::to_string(day));
-    EXPECT_EQ(static_cast<bool>(phone.Find("CoinPrize")), day % 2 == 1);
+    ExpectReceiptOf(phone, gift);
     phone.PressText("Отлично");
 
-    EXPECT_EQ(BalanceOn(phone), (Balance{coinsAfter[day - 1], day * (day + 1) / 2}));
+    const Balance after{before.coins + gift.coins, before.hints + gift.hints};
+    EXPECT_EQ(BalanceOn(phone), after);
+    EXPECT_EQ(phone.TextOf("CoinBalance"), coinsShown[day - 1]);
+    EXPECT_EQ(phone.TextOf("HintBalance"), std::to_string(after.hints));
+    before = after;
     EXPECT_EQ(std::ssize(NodesNamed(phone, "ClaimedCheck")), day);
     EXPECT_EQ(phone.Shows("Завтра"), day < 7);
     EXPECT_FALSE(phone.Enabled("Button Сегодня уже получено"));
@@ -54,13 +91,19 @@ TEST_F(GuestGift, EachTileCountsItsHintsInAgreeingWordsOnLinesOfTheirOwn) {
   }
 }
 
-TEST_F(CloudGift, IsPaidByTheServerAndLeavesTheGuestWalletAlone) {
+TEST_F(CloudGift, PaysOnTheServerWhatItsTilePromisesAndLeavesTheGuestWalletAlone) {
   UI::VuskApp& app = SignIn();
   anna.Press("HomeRewards");
   WaitUntilIdle();
+  ExpectTilesPromiseTheirGifts(anna);
   anna.PressText("Забрать · день 1");
   anna.WaitForText("Заглядывай снова.");
-  ExpectBalance({100, 1});
+  anna.ExpectNoRefusal("The claim");
+  ExpectReceiptOf(anna, GiftOfDay[0]);
+  ExpectBalance(GiftOfDay[0]);
+  anna.PressText("Отлично");
+  EXPECT_EQ(anna.TextOf("CoinBalance"), "100");
+  EXPECT_EQ(anna.TextOf("HintBalance"), "1");
   EXPECT_EQ(app.LoadGuestSave().Data().economy.wallet, Balance());
 }
 

@@ -19,6 +19,14 @@ bool Claimable(const GamePhone& phone, std::string_view card) {
   const Ref<Button> button = node ? node->Get<Button>() : Ref<Button>();
   return button && button->AcceptsInput();
 }
+/// Coins, then hints, as the player reads them.
+using Promise = std::pair<std::string, std::string>;
+
+/// What the card of the stars promises.
+Promise StarsPromise(const GamePhone& phone) {
+  return {phone.TextOf("Quest campaign_stars/QuestRewards/RewardCoins"),
+          phone.TextOf("Quest campaign_stars/QuestRewards/RewardHints")};
+}
 constexpr std::int64_t Midnight = SteppedClock::DefaultStart + 12 * MillisPerHour;
 
 /// Five perfect levels complete both the stars and the streak.
@@ -51,7 +59,11 @@ TEST_F(GuestQuests, AreEarnedByPlayingAndTheirRewardFliesToTheBalances) {
   EXPECT_EQ(phone.TextOf("ClaimableQuestBadge"), "2");
   phone.Press("HomeQuests");
   EXPECT_FALSE(Claimable(phone, "Quest human_race"));
+  EXPECT_EQ(StarsPromise(phone), Promise("+30", "+1"));
   phone.Press(StarsClaim);
+  phone.ExpectNoRefusal("The claim");
+  EXPECT_EQ(phone.TextOf("CoinPrize"), "+30");
+  EXPECT_EQ(phone.TextOf("HintPrize"), "+1");
   EXPECT_EQ(BalanceOn(phone), (Balance{25 + 30, 1}));
   EXPECT_EQ(app.LoadGuestSave().Data().economy.wallet, BalanceOn(phone));
 
@@ -66,8 +78,10 @@ TEST_F(GuestQuests, AreEarnedByPlayingAndTheirRewardFliesToTheBalances) {
 
   app.progress.Data().reducedMotion = true;
   phone.Press("Quest perfect_streak");
+  phone.ExpectNoRefusal("The claim on the whole card");
   world.Run(0.6);
   EXPECT_EQ(phone.TextOf("CoinPrize"), "+90");
+  EXPECT_EQ(BalanceOn(phone), (Balance{25 + 30 + 90, 1}));
   EXPECT_FALSE(phone.Find("QuestRewardFlightLayer"));
   EXPECT_FALSE(phone.Find("ClaimableQuestBadge"));
 }
@@ -137,8 +151,12 @@ TEST_F(CloudQuests, TheRewardNamesTheServersQuestAsPlainText) {
                             return ReplaceAll(body, R"("15 новых звёзд")", R"("<b>15</b> новых звёзд")");
                           }));
   OpenCompletedQuests();
+  EXPECT_EQ(StarsPromise(anna), Promise("+30", "+1"));
   anna.Press(StarsClaim);
   anna.WaitForText("Задание выполнено");
+  anna.ExpectNoRefusal("The claim");
+  EXPECT_EQ(anna.TextOf("CoinPrize"), "+30");
+  ExpectBalance({30, 1});
   EXPECT_TRUE(anna.FindText("‹b›15‹/b› новых звёзд"));
   EXPECT_FALSE(anna.Shows("<b>"));
 }
@@ -167,6 +185,7 @@ TEST_F(CloudQuests, AClaimCutShortByAKillWaitsForItsOwnPlayer) {
   WaitUntilIdle();
   anna.Press(StarsClaim);
   anna.WaitForText("Задание выполнено");
+  anna.ExpectNoRefusal("Boris's claim");
   EXPECT_EQ(server.WalletOf("boris"), (Balance{30, 1}));
   anna.App().Account().Logout();
 
@@ -200,6 +219,9 @@ TEST_F(CloudQuests, AClaimAnsweredAfterASwitchToPracticeShowsNothing) {
 }
 
 TEST_F(CloudQuests, YesterdaysQuestsAreNeverShownAndAFailedFetchCanBeRepeated) {
+  // A phone ahead of the server would reach its new day first, and ask for the account, and the quests with it, every
+  // few seconds until the server's came: the fetches that are counted here are the quests' own.
+  anna.clock.offsetMillis = 0;
   world.clock.SetUtcMillis(Midnight - 20 * MillisPerSecond);
   OpenCompletedQuests();
   anna.network.FailAlways("/api/quests", Fault::LoseRequest());

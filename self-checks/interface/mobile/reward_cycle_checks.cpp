@@ -5,6 +5,7 @@
 #include "core/economy/local_economy.hpp"
 #include "player/wallet/gift_sheet.hpp"
 #include "player/wallet/player_wallet.hpp"
+#include "self-checks/harness/refusal.hpp"
 #include "self-checks/inspect/shop_sheet.hpp"
 #include "self-checks/interface/kit/suite_kit.hpp"
 #include "self-checks/interface/mobile/stages.hpp"
@@ -47,8 +48,10 @@ Routine CheckFirstGift(VuskApp& app, std::string destination) {
   app.progress.Data().economy = LocalEconomy::Normalize();
   app.Gift().OpenDailyRewards();
   co_await NextFrame();
+  const RefusalWatch claim(app);
   co_await Press(app, "Забрать ·", Match::Prefix);
   Require(Balance(app) == FirstGift && app.sheets.IsOpen("reward-receipt"), "Manual gift did not show its receipt");
+  claim.Check("The gift's claim");
   CheckReceipt(app, FirstGift.coins, FirstGift.hints);
   co_await Capture(app, destination, "native-login-gift.png");
   PressLabel(app, "Отлично");
