@@ -385,6 +385,8 @@ TEST_F(CupLobby, AReturningPlayerSeesHowTheirCupEndedOnceAndThenTheNewestCup) {
   EXPECT_EQ(anna.TextOf("CupStatus"), "Кубок завершён") << "the result stays while she looks at it";
 
   anna.Back();
+  anna.WaitForSheet("tournament-medals");  // Home announces the medal of the cup she fought.
+  anna.PressText("Отлично");
   EnterCup();
   anna.WaitForText("Приём ставок · ");
   EXPECT_EQ(Cup()->id, newest);
