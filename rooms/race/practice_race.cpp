@@ -215,8 +215,9 @@ void PracticeRace::FinishPracticeRace(Ending ending) {
   app.Race().RenderRaceCounters();
 
   const RaceStanding result = Standing();
-  const std::string detail = fmt::format("{} Практика без рейтинга. {}Новая гонка — новые поля.", RaceComparisonText,
-                                         ending == Ending::TimeLimit ? "Лимит времени истёк. " : "");
+  // A race that the limit cut short was not decided by two finishes, so the sheet leads with what did decide it.
+  const std::string detail = fmt::format("{} Практика без рейтинга. Новая гонка — новые поля.",
+                                         ending == Ending::TimeLimit ? "Лимит времени истёк." : RaceComparisonText);
   app.Race().ShowRaceFinal(ResultTitle(result.verdict), result.own.totalMoves, result.own.elapsedMs,
                            result.other->totalMoves, result.other->elapsedMs, detail, [this] { OpenPracticeRace(); });
   app.Sounds().PlaySound(true);

@@ -81,9 +81,15 @@ TEST_F(CloudDaily, ALateTaskLeavesTheBoardOpenedMeanwhilePlayable) {
 }
 
 TEST_F(CloudDaily, LeadsBackToTheLevelOfHomeOrToTheOneLastPlayed) {
-  server.ClearCampaign(server.Register("anna"), 126);
+  const TestPlayer player = server.Register("anna");
+  server.ClearCampaign(player, 120);
   anna.Launch();
   anna.SignIn("anna", ServerRig::Password);
+  anna.WaitFor("the verified campaign", [&] { return anna.App().Navigation().HomeLevel().id == 121; });
+  // Levels cleared on another device move the frontier on, which the board opened behind home must not hide.
+  server.ClearCampaign(player, 126);
+  anna.Kill();
+  anna.Launch();
   const UI::VuskApp& app = anna.App();
   anna.WaitFor("the verified campaign", [&] { return app.Navigation().HomeLevel().id == 127; });
   EXPECT_TRUE(anna.FindText("127"));

@@ -165,6 +165,7 @@ TEST_F(PracticeRaceTest, AnEarlyFinisherWaitsForTheBotAndWinsNothingButTheRace) 
 
   phone.WaitForSheet("race-final");
   EXPECT_TRUE(phone.Shows("Победа в гонке!")) << "equal moves, less time";
+  EXPECT_TRUE(phone.Shows("После двух финишей сравниваем сумму ходов, при равенстве — время. Практика без рейтинга."));
   EXPECT_TRUE(phone.Shows("30 ходов · " + finishTime));
   EXPECT_EQ(phone.TextOf("RaceLead"), "Твоя победа · гонка завершена");
   EXPECT_EQ(ToJson(app.progress.Data()), saveBefore);
@@ -212,7 +213,8 @@ TEST_F(PracticeRaceTest, TheTimeLimitGivesTheRaceToWhoeverAloneHasFinished) {
 
     world.Run(1);
     EXPECT_EQ(app.sheets.Headline()->Text(), title);
-    EXPECT_TRUE(phone.Shows("Лимит времени истёк."));
+    EXPECT_TRUE(phone.Shows("Лимит времени истёк. Практика без рейтинга. Новая гонка — новые поля.")) << title;
+    EXPECT_FALSE(phone.Shows("После двух финишей")) << title;
     EXPECT_EQ(phone.TextOf("RaceClock"), "10:00.0");
     phone.PressText("На главную");
   }

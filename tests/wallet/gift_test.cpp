@@ -83,6 +83,10 @@ TEST_F(GuestGift, EachTileCountsItsHintsInAgreeingWordsOnLinesOfTheirOwn) {
       EXPECT_EQ(labels.at(2)->Text(), word) << day;
       for (const Ref<TextLabel>& label : labels) {
         EXPECT_EQ(label->DrawnLines().size(), 1U) << label->Text() << " at " << width << "x" << height;
+        const Rect drawn = label->DrawnBounds();
+        const Rect place = label->GetNode().LocalRect().Widened(1);
+        EXPECT_TRUE(drawn.Left() >= place.Left() && drawn.Right() <= place.Right())
+            << label->Text() << " runs out of its tile at " << width << "x" << height;
       }
     }
     EXPECT_EQ(phone.Find("RewardDay4")->All<TextLabel>().back()->DrawnLines(),
