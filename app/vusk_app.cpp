@@ -102,6 +102,7 @@ void VuskApp::OnFrame() {
     GoBack();
   }
   Game().RefreshRoomCountdowns();
+  Saves().TellSaveHealth();
 }
 
 void VuskApp::OnPause(bool paused) {

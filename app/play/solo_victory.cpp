@@ -7,6 +7,7 @@
 #include "player/quests/daily_quests.hpp"
 #include "player/rewards/reward_receipts.hpp"
 #include "player/saves/run_journal.hpp"
+#include "player/saves/save_switcher.hpp"
 #include "player/wallet/player_wallet.hpp"
 #include "rooms/weekly/weekly_expedition.hpp"
 #include "ui/text/server_text.hpp"
@@ -21,6 +22,7 @@ constexpr float RevealDelaySeconds = 0.6F;
 
 void SoloVictory::CompleteSolo() {
   app.Runs().SaveGuestJournal();
+  std::string notice = app.Runs().UnverifiedNotice();
   app.Runs().SubmitCloudRun();
   if (!app.activeWeek.empty()) {
     app.Weekly().CompleteWeekly();
@@ -32,7 +34,9 @@ void SoloVictory::CompleteSolo() {
     const bool clean = !app.usedHint && app.dailyQuestAttemptPure;
     app.Quests().RecordLocalDailyCampaign(app.level, app.moves, clean, before.stars);
   }
-  app.progress.Save();
+  if (!app.progress.Save()) {
+    notice = UnsavedVictoryNotice(app.progress.File().FailureReason());
+  }
   if (!result.recorded) {
     Toast("Результат не записан. Вернись к открытому уровню.");
     return;
@@ -42,7 +46,8 @@ void SoloVictory::CompleteSolo() {
                       .title = result.perfect ? "Идеальный толчок!" : "Все фишки дома!",
                       .moves = app.moves,
                       .par = app.level.par,
-                      .reward = RewardLine(before)},
+                      .reward = RewardLine(before),
+                      .notice = std::move(notice)},
                      app.CloudPlay() ? 0 : result.milestoneCoins);
 }
 

@@ -1,6 +1,8 @@
 // Chooses the save in use (guest, cloud or local practice) and merges verified progress into it.
 #pragma once
 
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/controller.hpp"
@@ -16,7 +18,16 @@ struct AccountIdentity;
 struct AccountProgression;
 }  // namespace Vusk::Networking
 
+namespace Vusk::Core {
+struct SaveDamage;
+}
+
 namespace Vusk::UI {
+
+/// Why the save cannot be written, as the player is told: "на устройстве не осталось места".
+[[nodiscard]] std::string WhySaveFails(std::error_code reason);
+/// The victory sheet's line for a result that could not be written.
+[[nodiscard]] std::string UnsavedVictoryNotice(std::error_code reason);
 
 /// The cloud path plays on the account's ".practice.json". A guest and local practice both play on the guest's save.
 class SaveSwitcher : public Controller {
@@ -30,6 +41,9 @@ class SaveSwitcher : public Controller {
   /// The number of verified campaign levels that opens the group.
   [[nodiscard]] int ExpeditionRequirement(const Core::ExpeditionGroup& group) const;
   [[nodiscard]] bool ExpeditionAvailable(const Core::ExpeditionGroup& group) const;
+  /// Tells the player, each frame after the screens have changed, when the save in use was found damaged, when it can
+  /// no longer be written, and when it can be again.
+  void TellSaveHealth();
 
   /// The registration form's choice to move the guest's solutions into the new account.
   bool importOnRegister = true;
@@ -53,8 +67,11 @@ class SaveSwitcher : public Controller {
   void UseAccountSave(const Networking::AccountIdentity& identity, Theme theme);
   void MergeAcknowledged(const Networking::AccountProgression& progression);
   void ShowHomeWith(const Core::Level& level);
+  void ShowSaveDamage(const Core::SaveDamage& damage, const std::string& path);
 
   std::vector<Subscription> subscriptions;
+  /// The player has been told that the save is not being written, and not yet that it is again.
+  bool toldSaveFailing = false;
 };
 
 }  // namespace Vusk::UI
