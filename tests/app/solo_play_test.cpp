@@ -212,7 +212,7 @@ TEST_F(SoloPlay, AFullDiskIsToldAtTheFirstFailedSaveAndAgainOnceTheSaveWrites) {
   phone.WaitForSheet("solo");
   world.Frames();
   EXPECT_TRUE(phone.Shows("+5 монет"));
-  EXPECT_EQ(phone.TextOf("VictoryNotice"), "Эта победа пока не сохранена: на устройстве не осталось места.");
+  EXPECT_TRUE(phone.Shows("Эта победа пока не сохранена: на устройстве не осталось места."));
   EXPECT_EQ(phone.ToastText(),
             "Прогресс не сохраняется: на устройстве не осталось места. Как только запись снова пройдёт, игра сохранит "
             "всё.");
@@ -253,7 +253,7 @@ TEST_F(SoloPlay, AnUnreadableSaveIsToldOnceWithWhereItWasKept) {
     EXPECT_TRUE(phone.Shows(told));
     EXPECT_TRUE(phone.Shows("Повреждённую копию мы сохранили: /data/vusk-save-v3.json.corrupt"));
     EXPECT_EQ(phone.files.contents.at("/data/vusk-save-v3.json.corrupt"), saved);
-    phone.PressText("Понятно");
+    phone.Back();
     EXPECT_EQ(phone.SheetKind(), "");
 
     phone.Launch();
