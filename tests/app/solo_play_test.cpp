@@ -253,7 +253,7 @@ TEST_F(SoloPlay, AnUnreadableSaveIsToldOnceWithWhereItWasKept) {
     EXPECT_TRUE(phone.Shows(told));
     EXPECT_TRUE(phone.Shows("Повреждённую копию мы сохранили: /data/vusk-save-v3.json.corrupt"));
     EXPECT_EQ(phone.files.contents.at("/data/vusk-save-v3.json.corrupt"), saved);
-    phone.Back();
+    phone.PressText("Понятно");
     EXPECT_EQ(phone.SheetKind(), "");
 
     phone.Launch();

@@ -67,8 +67,9 @@ TEST_F(SavesTest, ARunPastTheLimitIsToldOnTheBoardAndAtTheWinAndPlayLeadsWhereTh
   anna.SolveBoard();
   anna.WaitForSheet("solo");
   EXPECT_TRUE(anna.Shows("Идеальный толчок!") || anna.Shows("Все фишки дома!"));
-  EXPECT_TRUE(anna.Shows("Попытка вышла слишком длинной, и сервер её не проверит. Пройди уровень заново, чтобы он "
-                         "засчитался в облаке."));
+  EXPECT_TRUE(
+      anna.Shows("Попытка вышла слишком длинной, и сервер её не проверит. Пройди уровень заново, чтобы он "
+                 "засчитался в облаке."));
   anna.Back();
   anna.Back();
   Settle();
