@@ -136,6 +136,7 @@ Core::ProgressStore VuskApp::LoadGuestSave() const {
 }
 
 void VuskApp::UseSave(Core::ProgressStore store) {
+  Saves().KeepSaveDamage(progress.File());
   progress = std::move(store);
   weeklyStore = WeeklyStoreOf(progress, host);
 }

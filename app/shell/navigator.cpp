@@ -202,8 +202,10 @@ const Core::Level* Navigator::NextSoloLevel() const {
     const auto place = std::ranges::find(group->levelIds, app.level.id);
     return group->levelIds.end() - place > 1 ? app.catalog.Get(*std::next(place)) : nullptr;
   }
-  const int next = app.catalog.CampaignIndex(app.level.id).value_or(-1) + 1;
-  return &campaign[std::min(next, Count(campaign) - 1)];
+  const int next = std::min(app.catalog.CampaignIndex(app.level.id).value_or(-1) + 1, Count(campaign) - 1);
+  // The server opens no run past the level that it takes next, so a solution that it will not see leads back there.
+  const Core::Level& open = HomeLevel();
+  return app.CloudPlay() && app.catalog.CampaignIndex(open.id).value_or(next) < next ? &open : &campaign[next];
 }
 
 }  // namespace Vusk::UI

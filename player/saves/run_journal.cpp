@@ -8,6 +8,7 @@
 #include "player/account/account_sheet.hpp"
 #include "player/quests/daily_quests.hpp"
 #include "player/rewards/reward_receipts.hpp"
+#include "player/saves/save_switcher.hpp"
 
 namespace Vusk::UI {
 
@@ -100,7 +101,9 @@ void RunJournal::AbandonLocalDailyQuestAttempt() {
 
 void RunJournal::ImportGuestSolutions() {
   if (app.HasAccount()) {
-    app.Account().ImportGuest(app.LoadGuestSave().Data().guestReplays);
+    Core::ProgressStore guest = app.LoadGuestSave();
+    app.Saves().KeepSaveDamage(guest.File());
+    app.Account().ImportGuest(guest.Data().guestReplays);
   }
 }
 

@@ -65,8 +65,9 @@ std::string UnsavedVictoryNotice(std::error_code reason) {
 
 void SaveSwitcher::TellSaveHealth() {
   Core::SaveFile& file = app.progress.File();
-  if (const std::optional<Core::SaveDamage> damage = file.TakeDamage()) {
-    ShowSaveDamage(*damage, file.Path());
+  KeepSaveDamage(file);
+  if (!untoldDamage.empty()) {
+    ShowSaveDamage(std::exchange(untoldDamage, {}));
   }
   if (file.Failing() && !toldSaveFailing) {
     toldSaveFailing = true;
@@ -78,16 +79,24 @@ void SaveSwitcher::TellSaveHealth() {
   }
 }
 
-void SaveSwitcher::ShowSaveDamage(const Core::SaveDamage& damage, const std::string& path) {
+void SaveSwitcher::KeepSaveDamage(Core::SaveFile& file) {
+  if (std::optional<Core::SaveDamage> damage = file.TakeDamage()) {
+    untoldDamage.emplace_back(file.Path(), std::move(*damage));
+  }
+}
+
+void SaveSwitcher::ShowSaveDamage(const std::vector<std::pair<std::string, Core::SaveDamage>>& damaged) {
   const Ref<Node> content = sheets.Open("save-damaged", "СОХРАНЕНИЕ", "Сохранение не прочиталось");
-  ui.Label(content,
-           damage.salvaged ? "Часть сохранения повреждена: что удалось прочитать, осталось, остальное начато заново."
-                           : "Файл сохранения повреждён, поэтому игра началась с начала.",
-           15, palette.textColor);
-  ui.Label(content,
-           damage.movedTo.empty() ? fmt::format("Повреждённый файл остался на месте: {}", path)
-                                  : fmt::format("Повреждённую копию мы сохранили: {}", damage.movedTo),
-           13, palette.muted);
+  for (const auto& [path, damage] : damaged) {
+    ui.Label(content,
+             damage.salvaged ? "Часть сохранения повреждена: что удалось прочитать, осталось, остальное начато заново."
+                             : "Файл сохранения повреждён, поэтому игра началась с начала.",
+             15, palette.textColor);
+    ui.Label(content,
+             damage.movedTo.empty() ? fmt::format("Повреждённый файл остался на месте: {}", path)
+                                    : fmt::format("Повреждённую копию мы сохранили: {}", damage.movedTo),
+             13, palette.muted);
+  }
   ui.TextButton(content, "Понятно", [this] { sheets.CloseOverlay(); }, palette.surface, palette.textColor);
   sheets.FitOverlay();
 }
@@ -183,7 +192,8 @@ void SaveSwitcher::OnCloudVerified(const AccountProgression& progression) {
 }
 
 void SaveSwitcher::FollowUpRegistration() {
-  const Core::ProgressStore guestProgress = app.LoadGuestSave();
+  Core::ProgressStore guestProgress = app.LoadGuestSave();
+  KeepSaveDamage(guestProgress.File());
   if (importOnRegister && !guestProgress.Data().guestReplays.empty()) {
     app.Runs().ImportGuestSolutions();
   } else if (guestProgress.GetStats().completed > 0) {

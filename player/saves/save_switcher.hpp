@@ -3,10 +3,12 @@
 
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/controller.hpp"
 #include "base/event.hpp"
+#include "core/progress/save_file.hpp"
 
 namespace Vusk::Core {
 struct ExpeditionGroup;
@@ -17,10 +19,6 @@ namespace Vusk::Networking {
 struct AccountIdentity;
 struct AccountProgression;
 }  // namespace Vusk::Networking
-
-namespace Vusk::Core {
-struct SaveDamage;
-}
 
 namespace Vusk::UI {
 
@@ -44,6 +42,9 @@ class SaveSwitcher : public Controller {
   /// Tells the player, each frame after the screens have changed, when the save in use was found damaged, when it can
   /// no longer be written, and when it can be again.
   void TellSaveHealth();
+  /// Keeps what the file found damaged when it was read, so that the player hears of it even when another save is put
+  /// in use before the frame ends (a session restored at the start replaces the guest's save at once).
+  void KeepSaveDamage(Core::SaveFile& file);
 
   /// The registration form's choice to move the guest's solutions into the new account.
   bool importOnRegister = true;
@@ -67,11 +68,14 @@ class SaveSwitcher : public Controller {
   void UseAccountSave(const Networking::AccountIdentity& identity, Theme theme);
   void MergeAcknowledged(const Networking::AccountProgression& progression);
   void ShowHomeWith(const Core::Level& level);
-  void ShowSaveDamage(const Core::SaveDamage& damage, const std::string& path);
+  /// Each damaged save with its path.
+  void ShowSaveDamage(const std::vector<std::pair<std::string, Core::SaveDamage>>& damaged);
 
   std::vector<Subscription> subscriptions;
   /// The player has been told that the save is not being written, and not yet that it is again.
   bool toldSaveFailing = false;
+  /// Saves found damaged that the player has not been told of yet, with their paths.
+  std::vector<std::pair<std::string, Core::SaveDamage>> untoldDamage;
 };
 
 }  // namespace Vusk::UI
