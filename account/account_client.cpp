@@ -172,6 +172,10 @@ const RunJournal* AccountClient::ActiveRun() const {
   return cloud->runs.Active();
 }
 
+const std::vector<RunJournal>& AccountClient::QueuedRuns() const {
+  return cloud->queue.Runs();
+}
+
 void AccountClient::ImportGuest(const std::vector<Core::GuestReplay>& entries) {
   cloud->guestImport.ImportGuest(entries);
 }

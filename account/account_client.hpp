@@ -84,6 +84,8 @@ class AccountClient : public Component {
   /// How many solutions wait to be verified.
   [[nodiscard]] int PendingCount() const;
   [[nodiscard]] const RunJournal* ActiveRun() const;
+  /// The journals in the queue, finished or still being played, in the order in which the server will see them.
+  [[nodiscard]] const std::vector<RunJournal>& QueuedRuns() const;
 
   // A guest's solutions.
   void ImportGuest(const std::vector<Core::GuestReplay>& entries);

@@ -102,6 +102,7 @@ void VuskApp::OnFrame() {
     GoBack();
   }
   Game().RefreshRoomCountdowns();
+  Saves().TellSaveHealth();
 }
 
 void VuskApp::OnPause(bool paused) {
@@ -135,6 +136,7 @@ Core::ProgressStore VuskApp::LoadGuestSave() const {
 }
 
 void VuskApp::UseSave(Core::ProgressStore store) {
+  Saves().KeepSaveDamage(progress.File());
   progress = std::move(store);
   weeklyStore = WeeklyStoreOf(progress, host);
 }

@@ -20,7 +20,9 @@ constexpr mode_t PrivateFile = 0600;
 constexpr mode_t PrivateFolder = 0700;
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path) {
-  throw FileError(fmt::format("Cannot {} {}: {}", action, path, std::generic_category().message(errno)));
+  const int reason = errno;
+  throw FileError(fmt::format("Cannot {} {}: {}", action, path, std::generic_category().message(reason)),
+                  std::error_code(reason, std::generic_category()));
 }
 
 class OpenFile {
@@ -199,13 +201,16 @@ void WriteDurably(Files& files, const std::string& path, std::string_view bytes,
   }
 }
 
-bool MoveAside(Files& files, const std::string& path) {
+bool MoveAside(Files& files, const std::string& path, std::string* movedTo) {
   std::string target = path + CorruptSuffix;
   for (int copy = 2; files.Exists(target); ++copy) {
     target = fmt::format("{}{}.{}", path, CorruptSuffix, copy);
   }
   try {
     files.Rename(path, target);
+    if (movedTo != nullptr) {
+      *movedTo = std::move(target);
+    }
     return true;
   } catch (const FileError&) {
     return !files.Exists(path);

@@ -6,14 +6,22 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace Vusk {
 
-/// An input-output failure.
+/// An input-output failure, with the system's reason where there is one.
 class FileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  FileError(const std::string& message, std::error_code reason) : std::runtime_error(message), code(reason) {}
+
+  /// Empty when the failure has no system reason.
+  [[nodiscard]] std::error_code Code() const { return code; }
+
+ private:
+  std::error_code code;
 };
 
 /// Primitive file operations; all but Exists throw FileError. Whatever is created is private to the user.
@@ -82,8 +90,9 @@ class MappedFile {
 };
 
 /// Renames an unreadable file to path + ".corrupt" (then ".corrupt.2" and so on, so that no earlier one is lost) before
-/// anything replaces it. False when the file is still in place.
-bool MoveAside(Files& files, const std::string& path);
+/// anything replaces it. False when the file is still in place. Where it went is given to `movedTo`, when there is one,
+/// and left alone when the file was already gone.
+bool MoveAside(Files& files, const std::string& path, std::string* movedTo = nullptr);
 
 std::string JoinPath(std::string_view folder, std::string_view name);
 /// The folder that holds the path: "." for a bare name.

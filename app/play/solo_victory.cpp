@@ -7,6 +7,7 @@
 #include "player/quests/daily_quests.hpp"
 #include "player/rewards/reward_receipts.hpp"
 #include "player/saves/run_journal.hpp"
+#include "player/saves/save_switcher.hpp"
 #include "player/wallet/player_wallet.hpp"
 #include "rooms/weekly/weekly_expedition.hpp"
 #include "ui/text/server_text.hpp"
@@ -21,6 +22,8 @@ constexpr float RevealDelaySeconds = 0.6F;
 
 void SoloVictory::CompleteSolo() {
   app.Runs().SaveGuestJournal();
+  std::string notice = app.Runs().UnverifiedNotice();
+  const bool unverified = !notice.empty();
   app.Runs().SubmitCloudRun();
   if (!app.activeWeek.empty()) {
     app.Weekly().CompleteWeekly();
@@ -32,7 +35,9 @@ void SoloVictory::CompleteSolo() {
     const bool clean = !app.usedHint && app.dailyQuestAttemptPure;
     app.Quests().RecordLocalDailyCampaign(app.level, app.moves, clean, before.stars);
   }
-  app.progress.Save();
+  if (!app.progress.Save()) {
+    notice = UnsavedVictoryNotice(app.progress.File().FailureReason());
+  }
   if (!result.recorded) {
     Toast("Результат не записан. Вернись к открытому уровню.");
     return;
@@ -42,7 +47,8 @@ void SoloVictory::CompleteSolo() {
                       .title = result.perfect ? "Идеальный толчок!" : "Все фишки дома!",
                       .moves = app.moves,
                       .par = app.level.par,
-                      .reward = RewardLine(before)},
+                      .reward = RewardLine(before, unverified),
+                      .notice = std::move(notice)},
                      app.CloudPlay() ? 0 : result.milestoneCoins);
 }
 
@@ -76,13 +82,17 @@ Core::SoloRecordResult SoloVictory::Record() {
   }
 }
 
-std::string SoloVictory::RewardLine(const Standing& before) const {
+std::string SoloVictory::RewardLine(const Standing& before, bool unverified) const {
   if (const Core::ExpeditionGroup* group = app.catalog.GroupFor(app.level)) {
     const Core::AlbumProgress album = app.progress.GetAlbum(*group);
     const std::string skin = SkinName(group->reward);
     return album.earned && !before.albumEarned
                ? fmt::format("Альбом собран идеально! Открыт образ «{}».", skin)
                : fmt::format("{}/10 идеальных решений до образа «{}».", album.perfect, skin);
+  }
+  // On the cloud path the medals are the server's, and it will not see this solution.
+  if (unverified) {
+    return "";
   }
   for (const Core::MedalProgress& medal : app.progress.GetMedals()) {
     if (medal.earned && !before.medals.contains(medal.id)) {

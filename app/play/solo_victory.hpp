@@ -32,7 +32,8 @@ class SoloVictory : public Controller {
 
   [[nodiscard]] Standing CurrentStanding() const;
   Core::SoloRecordResult Record();
-  [[nodiscard]] std::string RewardLine(const Standing& before) const;
+  /// No medal is announced for a solution on the cloud path that the server will not verify.
+  [[nodiscard]] std::string RewardLine(const Standing& before, bool unverified) const;
   void PresentSoloVictory(Win win, int coins);
   Routine RevealSoloVictory(Win win);
   void Show(const Win& win, int coins);

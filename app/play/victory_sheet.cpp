@@ -61,7 +61,12 @@ void VictorySheet::BuildHeading(const Ref<Node>& content, const Win& win) {
   CentredLine(content, Eyebrow(win), 14, win.perfect ? palette.accent : palette.muted, 22);
   BuildMedal(content, win.perfect);
   CentredLine(content, win.title, 25, palette.textColor)->SetBold();
-  CentredLine(content, Remark(win), 15, palette.muted);
+  if (win.notice.empty()) {
+    CentredLine(content, Remark(win), 15, palette.muted);
+  } else {
+    // In place of the remark, so that the sheet leaves the first-clear banner its room on a short screen.
+    CentredLine(content, win.notice, 14, palette.accent)->GetNode().SetName("VictoryNotice");
+  }
 }
 
 void VictorySheet::BuildMedal(const Ref<Node>& content, bool perfect) {

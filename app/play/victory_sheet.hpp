@@ -25,6 +25,8 @@ struct Win {
   int par = 0;
   /// A line about what the result earned; may be empty.
   std::string reward;
+  /// What the player would otherwise take for granted and will not get, such as the result being kept; may be empty.
+  std::string notice;
 };
 
 class VictorySheet : public Controller {

@@ -1,5 +1,7 @@
 #include "app/shell/navigator.hpp"
 
+#include "account/account_client.hpp"
+#include "account/runs/run_journal.hpp"
 #include "account/wire/room_rules.hpp"
 #include "app/feedback/game_sounds.hpp"
 #include "app/menus/collection_sheet.hpp"
@@ -150,8 +152,31 @@ void Navigator::LeaveBoard() {
 }
 
 const Core::Level& Navigator::HomeLevel() const {
-  const Core::Level* frontier = app.catalog.Get(app.progress.CampaignFrontier());
+  const Core::Level* frontier = app.catalog.Get(app.CloudPlay() ? CloudFrontier() : app.progress.CampaignFrontier());
   return frontier ? *frontier : app.catalog.Campaign().back();
+}
+
+int Navigator::CloudFrontier() const {
+  const Networking::AccountProgression* progression = app.Account().Progression();
+  const std::vector<Core::Level>& campaign = app.catalog.Campaign();
+  if (progression == nullptr || campaign.empty()) {
+    return app.progress.CampaignFrontier();
+  }
+  std::set<int> cleared;
+  for (const Core::BestEntry& best : progression->client.best) {
+    if (best.moves >= 0) {
+      cleared.insert(best.id);
+    }
+  }
+  // The queue is sent in order, so a solution in it is verified before any run that is opened after it.
+  for (const Networking::RunJournal& journal : app.Account().QueuedRuns()) {
+    if (journal.finished && journal.start.kind == Networking::RunKind::Campaign) {
+      cleared.insert(journal.start.levelId);
+    }
+  }
+  const auto open =
+      std::ranges::find_if_not(campaign, [&](const Core::Level& level) { return cleared.contains(level.id); });
+  return open == campaign.end() ? campaign.back().id : open->id;
 }
 
 const Core::Level& Navigator::ResumeLevel() const {
@@ -180,8 +205,10 @@ const Core::Level* Navigator::NextSoloLevel() const {
     const auto place = std::ranges::find(group->levelIds, app.level.id);
     return group->levelIds.end() - place > 1 ? app.catalog.Get(*std::next(place)) : nullptr;
   }
-  const int next = app.catalog.CampaignIndex(app.level.id).value_or(-1) + 1;
-  return &campaign[std::min(next, Count(campaign) - 1)];
+  const int next = std::min(app.catalog.CampaignIndex(app.level.id).value_or(-1) + 1, Count(campaign) - 1);
+  // The server opens no run past the level that it takes next, so a solution that it will not see leads back there.
+  const Core::Level& open = HomeLevel();
+  return app.CloudPlay() && app.catalog.CampaignIndex(open.id).value_or(next) < next ? &open : &campaign[next];
 }
 
 }  // namespace Vusk::UI

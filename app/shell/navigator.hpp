@@ -29,13 +29,15 @@ class Navigator : public Controller {
   /// Advances `run`, which ends the delayed work of the board on screen, and clears `animating` and `solving`.
   void LeaveBoard();
 
-  /// The level at the campaign frontier.
+  /// The level at the campaign frontier; on the cloud path, the one that the server takes next.
   [[nodiscard]] const Core::Level& HomeLevel() const;
   /// The level that a save opens on: its last solo level while that can be opened, else the frontier.
   [[nodiscard]] const Core::Level& ResumeLevel() const;
 
  private:
   void ShowRoomBoard();
+  /// The first campaign level that is neither verified nor waiting in the queue to be: levels past it are refused.
+  [[nodiscard]] int CloudFrontier() const;
   /// Null after the last level of an expedition.
   [[nodiscard]] const Core::Level* NextSoloLevel() const;
 };

@@ -55,6 +55,9 @@ class ProgressStore {
   [[nodiscard]] const std::string& SavePath() const { return file.Path(); }
   /// Never throws: a failure is logged, leaves the previous file whole and gives false.
   bool Save() { return file.Write(data); }
+  /// The file behind the store, and how its reading and writing went.
+  [[nodiscard]] SaveFile& File() { return file; }
+  [[nodiscard]] const SaveFile& File() const { return file; }
 
   /// The game's day (UTC+3) at an instant in Unix milliseconds.
   [[nodiscard]] static std::string MoscowDate(std::int64_t utcMillis);

@@ -59,6 +59,7 @@ SaveData SaveFile::Parse(std::string_view text) {
   if (auto salvaged = FromJson<SaveData>(text, OnMismatch::KeepDefault)) {
     // One bad field should not cost the player the rest, even if the game ends before it next saves.
     SetAside("a field has the wrong type");
+    damage->salvaged = true;
     Write(*salvaged);
     return std::move(*salvaged);
   }
@@ -78,13 +79,16 @@ bool SaveFile::HoldsAlready(std::string_view bytes) const {
 
 void SaveFile::SetAside(std::string_view reason) {
   log->Warning(fmt::format("Не удалось прочитать сохранение ВУСК: {}", reason));
-  damagedInPlace = !MoveAside(*files, path);
+  std::string movedTo;
+  damagedInPlace = !MoveAside(*files, path, &movedTo);
+  damage = SaveDamage{.movedTo = std::move(movedTo)};
 }
 
 bool SaveFile::Write(const SaveData& data) {
   if (path.empty()) {
     return true;
   }
+  tried = true;
   try {
     if (damagedInPlace && !MoveAside(*files, path)) {
       throw FileError("the unreadable save could not be moved aside");
@@ -95,9 +99,13 @@ bool SaveFile::Write(const SaveData& data) {
     if (!HoldsAlready(bytes)) {
       WriteDurably(*files, path, bytes);
     }
+    failing = false;
+    failureReason.clear();
     return true;
   } catch (const FileError& error) {
     log->Warning(fmt::format("Не удалось записать сохранение ВУСК: {}", error.what()));
+    failing = true;
+    failureReason = error.Code();
     return false;
   }
 }

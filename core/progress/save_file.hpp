@@ -1,8 +1,11 @@
 // The file behind a progress store. It never overwrites a save that it could not read.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/progress/save_data.hpp"
@@ -13,6 +16,14 @@ class Log;
 }  // namespace Vusk
 
 namespace Vusk::Core {
+
+/// A save that could not be read when it was opened.
+struct SaveDamage {
+  /// Where the damaged file was kept; empty when it could not be moved and is still at the save's path.
+  std::string movedTo;
+  /// Only some fields were lost: the rest of the save was read.
+  bool salvaged = false;
+};
 
 class SaveFile {
  public:
@@ -31,6 +42,15 @@ class SaveFile {
   /// Never throws: a failure is logged, leaves the previous file whole and gives false.
   bool Write(const SaveData& data);
 
+  /// Whether the last write failed, so that the file holds less than the game has shown since.
+  [[nodiscard]] bool Failing() const { return failing; }
+  /// Whether any write was tried since the file was opened.
+  [[nodiscard]] bool Tried() const { return tried; }
+  /// The system's reason for the last failed write; empty when it gave none.
+  [[nodiscard]] std::error_code FailureReason() const { return failureReason; }
+  /// What the last read found damaged, once: the next call gives nothing.
+  [[nodiscard]] std::optional<SaveDamage> TakeDamage() { return std::exchange(damage, std::nullopt); }
+
  private:
   SaveData Parse(std::string_view text);
   /// Whether the file is there and holds exactly these bytes.
@@ -42,6 +62,10 @@ class SaveFile {
   std::string path;
   /// A damaged file is still at the path, because it could not be moved.
   bool damagedInPlace = false;
+  bool tried = false;
+  bool failing = false;
+  std::error_code failureReason;
+  std::optional<SaveDamage> damage;
 };
 
 }  // namespace Vusk::Core

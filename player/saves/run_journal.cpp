@@ -1,17 +1,20 @@
 #include "player/saves/run_journal.hpp"
 
 #include "account/account_client.hpp"
+#include "account/runs/run_journal.hpp"
 #include "app/screen_kit.hpp"
 #include "core/economy/local_daily_quests.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
 #include "player/account/account_sheet.hpp"
 #include "player/quests/daily_quests.hpp"
 #include "player/rewards/reward_receipts.hpp"
+#include "player/saves/save_switcher.hpp"
 
 namespace Vusk::UI {
 
 void RunJournal::BeginCloudRun() {
   localBoard = !app.CloudPlay();
+  cloudRunTooLong = false;
   BeginGuestJournal();
   if (app.CloudPlay() && app.IsSolo() && app.gameVisible) {
     app.Account().BeginRun(app.level, app.dailyDate, app.activeWeek);
@@ -23,7 +26,13 @@ void RunJournal::RecordCloudAction(const std::string& type, int chipId) {
     return;
   }
   if (app.CloudPlay()) {
+    const bool open = CloudRunOpen();
     app.Account().Record(type, chipId);
+    if (open && !CloudRunOpen()) {
+      // The board plays on, but its solution can no longer reach the server: say so while the player can still choose.
+      cloudRunTooLong = true;
+      Toast(app.Account().Status());
+    }
   } else {
     RecordGuestAction(type, chipId);
   }
@@ -58,6 +67,20 @@ void RunJournal::SubmitCloudRun() {
   }
 }
 
+bool RunJournal::CloudRunOpen() const {
+  const Networking::RunJournal* journal = app.Account().ActiveRun();
+  return app.CloudPlay() && journal != nullptr && !journal->finished;
+}
+
+std::string RunJournal::UnverifiedNotice() const {
+  if (!app.CloudPlay() || !app.IsSolo() || CloudRunOpen()) {
+    return "";
+  }
+  return cloudRunTooLong ? "Попытка вышла слишком длинной, и сервер её не проверит. Пройди уровень заново, чтобы он "
+                           "засчитался в облаке."
+                         : "Сервер не проверит это решение: оно останется практикой на устройстве.";
+}
+
 void RunJournal::CancelCloudRun() {
   AbandonLocalDailyQuestAttempt();
   app.Account().CancelRun();
@@ -78,7 +101,9 @@ void RunJournal::AbandonLocalDailyQuestAttempt() {
 
 void RunJournal::ImportGuestSolutions() {
   if (app.HasAccount()) {
-    app.Account().ImportGuest(app.LoadGuestSave().Data().guestReplays);
+    Core::ProgressStore guest = app.LoadGuestSave();
+    app.Saves().KeepSaveDamage(guest.File());
+    app.Account().ImportGuest(guest.Data().guestReplays);
   }
 }
 

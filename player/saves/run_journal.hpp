@@ -26,6 +26,10 @@ class RunJournal : public Controller {
   /// Keeps the journal of a won board as its level's replay. Call it before the win is recorded.
   void SaveGuestJournal();
   void SubmitCloudRun();
+  /// Whether the server will be asked to verify the board's solution: on the cloud path, while its run is open.
+  [[nodiscard]] bool CloudRunOpen() const;
+  /// What the victory sheet says of a solution on the cloud path that the server will not verify; empty otherwise.
+  [[nodiscard]] std::string UnverifiedNotice() const;
   /// Gives up the board's local quest attempt and its verified run.
   void CancelCloudRun();
   void AbandonLocalDailyQuestAttempt();
@@ -43,6 +47,8 @@ class RunJournal : public Controller {
   /// Whether the board was loaded on the local path. A sign-in or sign-out gives the board up when the account has
   /// already changed, so the path is the one the board was played on, not the one in force.
   bool localBoard = true;
+  /// The board's verified run was given up because its journal grew too long.
+  bool cloudRunTooLong = false;
 
   /// Absent while no guest journal is open. It stops one action past the limit, which marks it as too long.
   std::optional<std::vector<Core::GuestAction>> guestActions;

@@ -1,5 +1,7 @@
 #include "player/saves/save_switcher.hpp"
 
+#include <cerrno>
+
 #include "account/account_client.hpp"
 #include "app/menus/collection_sheet.hpp"
 #include "app/play/solo_victory.hpp"
@@ -9,6 +11,7 @@
 #include "base/files.hpp"
 #include "base/record.hpp"
 #include "core/content/expedition_requirement.hpp"
+#include "core/progress/save_file.hpp"
 #include "player/account/account_sheet.hpp"
 #include "player/rewards/reward_receipts.hpp"
 #include "player/saves/run_journal.hpp"
@@ -42,6 +45,61 @@ int VerifiedCampaignLevels(const AccountProgression& progression, const Core::Co
 }
 
 }  // namespace
+
+std::string WhySaveFails(std::error_code reason) {
+  if (reason == std::errc::no_space_on_device || reason == std::error_code(EDQUOT, std::generic_category())) {
+    return "на устройстве не осталось места";
+  }
+  if (reason == std::errc::permission_denied || reason == std::errc::operation_not_permitted) {
+    return "нет доступа к папке игры";
+  }
+  if (reason == std::errc::read_only_file_system) {
+    return "память устройства открыта только для чтения";
+  }
+  return "память устройства не принимает запись";
+}
+
+std::string UnsavedVictoryNotice(std::error_code reason) {
+  return fmt::format("Эта победа пока не сохранена: {}.", WhySaveFails(reason));
+}
+
+void SaveSwitcher::TellSaveHealth() {
+  Core::SaveFile& file = app.progress.File();
+  KeepSaveDamage(file);
+  if (!untoldDamage.empty()) {
+    ShowSaveDamage(std::exchange(untoldDamage, {}));
+  }
+  if (file.Failing() && !toldSaveFailing) {
+    toldSaveFailing = true;
+    Toast(fmt::format("Прогресс не сохраняется: {}. Как только запись снова пройдёт, игра сохранит всё.",
+                      WhySaveFails(file.FailureReason())));
+  } else if (toldSaveFailing && file.Tried() && !file.Failing()) {
+    toldSaveFailing = false;
+    Toast("Сохранение снова работает: весь прогресс записан.");
+  }
+}
+
+void SaveSwitcher::KeepSaveDamage(Core::SaveFile& file) {
+  if (std::optional<Core::SaveDamage> damage = file.TakeDamage()) {
+    untoldDamage.emplace_back(file.Path(), std::move(*damage));
+  }
+}
+
+void SaveSwitcher::ShowSaveDamage(const std::vector<std::pair<std::string, Core::SaveDamage>>& damaged) {
+  const Ref<Node> content = sheets.Open("save-damaged", "СОХРАНЕНИЕ", "Сохранение не прочиталось");
+  for (const auto& [path, damage] : damaged) {
+    ui.Label(content,
+             damage.salvaged ? "Часть сохранения повреждена: что удалось прочитать, осталось, остальное начато заново."
+                             : "Файл сохранения повреждён, поэтому игра началась с начала.",
+             15, palette.textColor);
+    ui.Label(content,
+             damage.movedTo.empty() ? fmt::format("Повреждённый файл остался на месте: {}", path)
+                                    : fmt::format("Повреждённую копию мы сохранили: {}", damage.movedTo),
+             13, palette.muted);
+  }
+  ui.TextButton(content, "Понятно", [this] { sheets.CloseOverlay(); }, palette.surface, palette.textColor);
+  sheets.FitOverlay();
+}
 
 void SaveSwitcher::InitializeAccountClient() {
   Networking::AccountClient& account = app.Account();
@@ -134,7 +192,8 @@ void SaveSwitcher::OnCloudVerified(const AccountProgression& progression) {
 }
 
 void SaveSwitcher::FollowUpRegistration() {
-  const Core::ProgressStore guestProgress = app.LoadGuestSave();
+  Core::ProgressStore guestProgress = app.LoadGuestSave();
+  KeepSaveDamage(guestProgress.File());
   if (importOnRegister && !guestProgress.Data().guestReplays.empty()) {
     app.Runs().ImportGuestSolutions();
   } else if (guestProgress.GetStats().completed > 0) {

@@ -232,6 +232,66 @@ TEST_F(SoloPlay, GoesOnWhileTheSaveCannotBeWritten) {
   EXPECT_FALSE(phone.log.warnings.empty());
 }
 
+TEST_F(SoloPlay, AFullDiskIsToldAtTheFirstFailedSaveAndAgainOnceTheSaveWrites) {
+  const UI::VuskApp& app = phone.Launch();
+  world.Run(4);  // The toast that the server cannot be reached has gone.
+  phone.OpenLevel(1);
+  const std::string before = phone.files.contents.at(app.progress.SavePath());
+  phone.files.FillDisk();
+  phone.SolveBoard();
+  phone.WaitForSheet("solo");
+  world.Frames();
+  EXPECT_TRUE(phone.Shows("+5 монет"));
+  EXPECT_TRUE(phone.Shows("Эта победа пока не сохранена: на устройстве не осталось места."));
+  EXPECT_EQ(phone.ToastText(),
+            "Прогресс не сохраняется: на устройстве не осталось места. Как только запись снова пройдёт, игра сохранит "
+            "всё.");
+
+  phone.PressText("Дальше");
+  world.Run(4);
+  phone.SolveBoard();
+  phone.WaitForSheet("solo");
+  EXPECT_TRUE(phone.Shows("Эта победа пока не сохранена"));
+  EXPECT_EQ(phone.ToastText(), "") << "told once, not at every save that fails";
+  EXPECT_EQ(phone.files.contents.at(app.progress.SavePath()), before) << "the old save stays whole";
+
+  phone.files.StopFailing();
+  phone.PressText("Дальше");
+  world.Frames();
+  EXPECT_EQ(phone.ToastText(), "Сохранение снова работает: весь прогресс записан.");
+  phone.Kill();
+  const UI::VuskApp& again = phone.Launch();
+  EXPECT_EQ(again.progress.Best(2), again.catalog.Get(2)->par);
+  EXPECT_EQ(again.progress.Data().economy.wallet.coins, 2 * Core::FirstClearCoins);
+  EXPECT_EQ(again.progress.Data().lastSolo, 3);
+}
+
+TEST_F(SoloPlay, AnUnreadableSaveIsToldOnceWithWhereItWasKept) {
+  const struct {
+    const char* saved;
+    const char* told;
+    bool keptLevel1;
+  } cases[] = {
+      {R"({"economy":{"wallet":{"coins":40}},"best":[{"id":1,)", "игра началась с начала", false},
+      {R"({"sound":"yes","best":[{"id":1,"moves":1}]})", "что удалось прочитать, осталось", true},
+  };
+  for (const auto& [saved, told, keptLevel1] : cases) {
+    SCOPED_TRACE(saved);
+    phone.files.contents = {{"/data/vusk-save-v3.json", saved}};
+    EXPECT_EQ(phone.Launch().progress.Cleared(1), keptLevel1);
+    EXPECT_EQ(phone.SheetKind(), "save-damaged");
+    EXPECT_TRUE(phone.Shows(told));
+    EXPECT_TRUE(phone.Shows("Повреждённую копию мы сохранили: /data/vusk-save-v3.json.corrupt"));
+    EXPECT_EQ(phone.files.contents.at("/data/vusk-save-v3.json.corrupt"), saved);
+    phone.PressText("Понятно");
+    EXPECT_EQ(phone.SheetKind(), "");
+
+    phone.Launch();
+    EXPECT_EQ(phone.SheetKind(), "") << "told once, not again at the next start";
+    phone.Kill();
+  }
+}
+
 TEST_F(SoloPlay, AWinOfTooManyMovesIsNotRecorded) {
   UI::VuskApp& app = phone.Launch();
   phone.OpenLevel(1);

@@ -51,6 +51,84 @@ TEST_F(SavesTest, PlayWithTheServerDownIsVerifiedWhenItIsBack) {
   EXPECT_EQ(server.WalletOf("anna").coins, 10);
 }
 
+TEST_F(SavesTest, ARunPastTheLimitIsToldOnTheBoardAndAtTheWinAndPlayLeadsWhereTheServerGoesOn) {
+  const TestPlayer player = LaunchSignedIn(anna, "anna");
+  server.ClearCampaign(player, 52);
+  Account().Sync();
+  Settle();
+  anna.OpenLevel(53);
+  for (int i = 0; i < Networking::MaxActions / 2; ++i) {
+    anna.MakeMove();
+    anna.PressText("Отмена");
+  }
+  EXPECT_EQ(anna.ToastText(), "") << "300 actions still fit";
+  anna.MakeMove();
+  EXPECT_EQ(anna.ToastText(), "Очень длинная попытка сохранится только как практика.");
+  anna.SolveBoard();
+  anna.WaitForSheet("solo");
+  EXPECT_TRUE(anna.Shows("Идеальный толчок!") || anna.Shows("Все фишки дома!"));
+  EXPECT_TRUE(
+      anna.Shows("Попытка вышла слишком длинной, и сервер её не проверит. Пройди уровень заново, чтобы он "
+                 "засчитался в облаке."));
+  anna.Back();
+  anna.Back();
+  Settle();
+
+  anna.Press("HomePlay");
+  EXPECT_EQ(App().level.id, 53) << "the server takes no later level before 53 is verified";
+  anna.SolveBoard();
+  anna.WaitForSheet("solo");
+  EXPECT_FALSE(anna.Find("VictoryNotice"));
+  anna.Back();
+  anna.Back();
+  anna.WaitFor("the verdict", [&] { return Account().PendingCount() == 0; });
+  EXPECT_EQ(VerifiedLevels(), 53);
+  EXPECT_EQ(Account().Status(), "Первое прохождение: +5 монет");
+  anna.Press("HomePlay");
+  EXPECT_EQ(App().level.id, 54);
+}
+
+TEST_F(SavesTest, AWinThatTheServerWillNotSeeAnnouncesNoMedalAndLeadsBackToItsLevel) {
+  const TestPlayer player = LaunchSignedIn(anna, "anna");
+  server.ClearCampaign(player, 9);
+  Account().Sync();
+  Settle();
+  anna.OpenLevel(10);
+  for (int action = 0; action <= Networking::MaxActions; ++action) {
+    App().Runs().RecordCloudAction(Core::ActionType::Undo, UI::NoChip);
+  }
+  anna.SolveBoard();
+  anna.WaitForSheet("solo");
+  EXPECT_TRUE(anna.Find("VictoryNotice"));
+  EXPECT_FALSE(anna.Shows("Новая медаль")) << "the tenth level earns one, but the server will not see it";
+  anna.PressText("Дальше");
+  EXPECT_EQ(App().level.id, 10) << "the server opens no later level before 10 is verified";
+
+  anna.SolveBoard();
+  anna.WaitForSheet("solo");
+  EXPECT_FALSE(anna.Find("VictoryNotice"));
+  anna.PressText("Дальше");
+  EXPECT_EQ(App().level.id, 11);
+}
+
+TEST_F(SavesTest, AnUnreadableSaveIsToldAlsoWhenASessionIsRestoredAtTheStart) {
+  LaunchSignedIn(anna, "anna");
+  Win(1);
+  const std::string saves[] = {App().LoadGuestSave().SavePath(), App().progress.SavePath()};
+  for (const std::string& save : saves) {
+    SCOPED_TRACE(save);
+    anna.Kill();
+    anna.files.contents[save] = "{";
+    anna.Launch();
+    EXPECT_TRUE(App().CloudPlay());
+    EXPECT_EQ(anna.SheetKind(), "save-damaged");
+    EXPECT_TRUE(anna.Shows(fmt::format("Повреждённую копию мы сохранили: {}.corrupt", save)));
+    anna.PressText("Понятно");
+    anna.Launch();
+    EXPECT_EQ(anna.SheetKind(), "") << "told once";
+  }
+}
+
 TEST_F(SavesTest, LocalPracticePlaysOnTheGuestSaveAndStaysApartFromTheCloud) {
   const TestPlayer player = LaunchSignedIn(anna, "anna");
   const Core::ExpeditionGroup& first = App().catalog.Groups().at(0);

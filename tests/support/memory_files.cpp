@@ -1,11 +1,19 @@
 #include "tests/support/memory_files.hpp"
 
+#include <fmt/format.h>
+
 namespace Vusk::Testing {
 
 void MemoryFiles::FailWrites(std::string pathPart) {
+  failure = std::errc::io_error;
   fails = [part = std::move(pathPart)](FileOperation operation, const std::string& path) {
     return operation == FileOperation::Write && path.find(part) != std::string::npos;
   };
+}
+
+void MemoryFiles::FillDisk() {
+  FailWrites();
+  failure = std::errc::no_space_on_device;
 }
 
 std::string MemoryFiles::Read(const std::string& path) const {
@@ -52,7 +60,8 @@ void MemoryFiles::Remove(const std::string& path) {
 
 void MemoryFiles::Check(FileOperation operation, const std::string& path) const {
   if (fails && fails(operation, path)) {
-    throw FileError("Simulated failure on " + path);
+    const std::error_code reason = std::make_error_code(failure);
+    throw FileError(fmt::format("Simulated failure on {}: {}", path, reason.message()), reason);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <system_error>
 
 #include "base/files.hpp"
 
@@ -18,8 +19,13 @@ class MemoryFiles final : public Files {
   /// Asked before each operation (a rename passes its target). A failed write leaves half of the bytes behind.
   std::function<bool(FileOperation, const std::string& path)> fails;
 
+  /// The system's reason that a failed operation gives.
+  std::errc failure = std::errc::io_error;
+
   /// Fails every write to a path that contains the text.
   void FailWrites(std::string pathPart = "");
+  /// Fails every write as a full disk does.
+  void FillDisk();
   void StopFailing() { fails = nullptr; }
 
   [[nodiscard]] bool Exists(const std::string& path) const override { return contents.contains(path); }

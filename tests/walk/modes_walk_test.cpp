@@ -10,6 +10,7 @@
 #include "base/record.hpp"
 #include "base/text.hpp"
 #include "platform/scene/scene.hpp"
+#include "player/saves/run_journal.hpp"
 #include "rooms/race/practice_race.hpp"
 #include "rooms/weekly/weekly_expedition.hpp"
 #include "tests/cups/featured_test.hpp"
@@ -84,6 +85,22 @@ TEST_P(SoloWalk, AWonBoardAndItsFirstClearBanner) {
   LookAtTheWinAndItsBanner("victory sheet");
 }
 
+TEST_P(SoloWalk, AWinThatCannotBeKeptAndASaveThatCouldNotBeRead) {
+  anna.OpenLevel(3);
+  anna.files.FillDisk();
+  LookAtTheWinAndItsBanner("victory sheet, disk full");
+  ASSERT_TRUE(anna.Find("VictoryNotice"));
+  anna.files.StopFailing();
+  const std::string save = anna.App().progress.SavePath();
+  anna.Kill();
+  anna.files.contents[save] = "{";
+  anna.Launch();
+  Walked::SetUp();
+  ASSERT_EQ(anna.SheetKind(), "save-damaged");
+  check.Look("damaged save");
+  EXPECT_EQ(check.Report(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, SoloWalk, Sizes, SizeName);
 
 /// The boards that lie more than two presses from home, and a signed-in player's won board, whose coins the server
@@ -133,6 +150,19 @@ TEST_P(BoardsWalk, ASignedInPlayersWonBoardAndItsFirstClearBanner) {
   SignIn();
   anna.OpenLevel(51);
   LookAtTheWinAndItsBanner("signed in, victory sheet");
+}
+
+TEST_P(BoardsWalk, ASignedInWinThatTheServerWillNotSee) {
+  SignIn();
+  anna.OpenLevel(51);
+  for (int action = 0; action <= Networking::MaxActions; ++action) {
+    anna.App().Runs().RecordCloudAction(Core::ActionType::Undo, UI::NoChip);
+  }
+  anna.SolveBoard();
+  anna.WaitForSheet("solo");
+  ASSERT_TRUE(anna.Find("VictoryNotice"));
+  check.Look("signed in, victory sheet of a run past its limit");
+  EXPECT_EQ(check.Report(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, BoardsWalk, Sizes, SizeName);
