@@ -1,3 +1,6 @@
+#include <span>
+
+#include "base/lists.hpp"
 #include "platform/widgets/input_field.hpp"
 #include "tests/social/social_test.hpp"
 
@@ -50,6 +53,34 @@ TEST_F(AccountSheetTest, RegisteringMovesTheGuestsLevelsIntoTheAccount) {
   EXPECT_EQ(App().PlayerDisplayName(), "Анна");
   EXPECT_EQ(App().progress.CampaignFrontier(), 4);
   EXPECT_EQ(server.WalletOf("anna").coins, 15);
+}
+
+// The guest solved the first eighty levels before some of their boards changed, and registers only now.
+TEST_F(AccountSheetTest, RegisteringMovesInSolutionsMadeOnTheBoardsThatLevelsHadBefore) {
+  constexpr int Solved = 80;
+  anna.Launch();
+  Core::SaveData& save = App().progress.Data();
+  for (const Core::Level& level : std::span(App().catalog.Campaign()).first(Solved)) {
+    const std::vector<Core::Level>& earlier = App().catalog.EarlierBoards(level.id);
+    const Core::Level& board = earlier.empty() ? level : earlier.front();
+    Core::PutBest(save.best, level.id, Count(board.solution));
+    Core::GuestReplay& replay = save.guestReplays.emplace_back(Core::GuestReplay{"campaign", level.id});
+    for (const int chip : board.solution) {
+      replay.actions.push_back({"move", chip});
+    }
+  }
+  App().progress.Save();
+  ASSERT_FALSE(App().catalog.EarlierBoards(77).empty());
+
+  anna.Launch();
+  OpenRegistration();
+  Register("lantern7");
+  anna.WaitForText(fmt::format("Подтверждено решений: {}.", Solved), 120);
+  EXPECT_EQ(App().progress.CampaignFrontier(), Solved + 1);
+  EXPECT_EQ(server.WalletOf("anna").coins, 5 * Solved);
+  const std::vector<Core::BestEntry>& verified = Account().Progression()->client.best;
+  EXPECT_TRUE(Contains(verified, Core::BestEntry{77, 2})) << "the moves of the board it was solved on";
+  EXPECT_TRUE(Contains(App().LoadGuestSave().Data().best, Core::BestEntry{77, 2})) << "the guest's own best stays";
 }
 
 TEST_F(AccountSheetTest, RegisteringWithoutTheTransferGoesOnInLocalPractice) {
