@@ -62,10 +62,13 @@ TEST(Export, KeepsTheBoardsThatReleasedLevelsLeaveBehind) {
     return Core::Level{.id = id, .size = 3, .par = 1, .chips = {{{0, column}, 0}}, .goals = {{2, 2}}, .solution = {0}};
   };
   const auto earlier = [&](int id, int column) { return Core::BoardOf(level(id, column)); };
-  const Core::ContentDocument released{.campaign = {level(1, 0), level(2, 0), level(3, 0)},
-                                       .earlierBoards = {earlier(1, 1), earlier(3, 2), earlier(9, 0)}};
+  Core::ContentDocument released{.campaign = {level(1, 0), level(2, 0), level(3, 0)},
+                                 .earlierBoards = {earlier(1, 1), earlier(3, 2), earlier(9, 0)}};
+  released.campaign[1].walls = {{1, 0}, {1, 1}};
   Core::ContentDocument fresh{.campaign = {level(1, 2), level(2, 0), level(3, 2)}};
-  fresh.campaign[1].solution = {0, 0};  // Another solution of the same board.
+  // The same board as before, in another order and with another solution.
+  fresh.campaign[1].walls = {{1, 1}, {1, 0}};
+  fresh.campaign[1].solution = {0, 0};
 
   const Core::ContentDocument kept = Authoring::KeepEarlierBoards(released, fresh);
   EXPECT_EQ(kept.campaign, fresh.campaign);
