@@ -1,7 +1,11 @@
-// The two searches that a player waits for: a hint, and the boards of a practice race.
+// The two searches that a player waits for, a hint and the boards of a practice race, and the content that every start
+// reads.
 #include <benchmark/benchmark.h>
 
+#include "base/files.hpp"
+#include "base/resource_folder.hpp"
 #include "bench/heap_meter.hpp"
+#include "core/content/content_catalog.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
 #include "core/puzzle/race_generator.hpp"
 
@@ -48,6 +52,18 @@ void RaceCreate(benchmark::State& timer) {
   }
 }
 BENCHMARK(RaceCreate)->Unit(benchmark::kMillisecond);
+
+/// The packaged content parsed and every level validated, as at the start of the game and of the server. The file is
+/// read once, outside the measure.
+void ContentLoad(benchmark::State& timer) {
+  const std::string text =
+      DiskFiles().Read(JoinPath(ResourceFolder(), std::string(ContentCatalog::ResourceName) + ".json"));
+  for ([[maybe_unused]] auto iteration : timer) {
+    benchmark::DoNotOptimize(ContentCatalog::FromJson(text));
+  }
+  timer.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(ContentLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Vusk::Core

@@ -21,9 +21,10 @@ std::string ListText(std::string_view key, const std::vector<T>& records) {
 }  // namespace
 
 std::string ContentText(const Core::ContentDocument& content) {
-  return fmt::format("{{\"version\":{},\n{},\n{},\n{},\n{}}}\n", content.version,
+  return fmt::format("{{\"version\":{},\n{},\n{},\n{},\n{},\n{}}}\n", content.version,
                      ListText("campaign", content.campaign), ListText("expeditions", content.expeditions),
-                     ListText("groups", content.groups), ListText("dailyTemplates", content.dailyTemplates));
+                     ListText("groups", content.groups), ListText("dailyTemplates", content.dailyTemplates),
+                     ListText("earlierBoards", content.earlierBoards));
 }
 
 }  // namespace Vusk::Authoring

@@ -6,6 +6,7 @@
 
 #include "authoring/export/content_builder.hpp"
 #include "authoring/export/content_text.hpp"
+#include "authoring/export/earlier_boards.hpp"
 #include "base/files.hpp"
 #include "base/text.hpp"
 
@@ -29,7 +30,10 @@ int main(int argc, char** argv) {
   try {
     DiskFiles files;
     const Authoring::Curriculum curriculum = Authoring::ReadCurriculum(files, argv[1]);
-    const auto content = Authoring::BuildContent(curriculum, static_cast<int>(threads), ShowProgress);
+    // Read first, so that a broken file stops the export before the long search.
+    const Core::ContentDocument released = Authoring::ReleasedContent(files, argv[2]);
+    const auto content = Authoring::KeepEarlierBoards(
+        released, Authoring::BuildContent(curriculum, static_cast<int>(threads), ShowProgress));
     WriteDurably(files, argv[2], Authoring::ContentText(content));
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -34,6 +34,7 @@ ContentCatalog::ContentCatalog(ContentDocument content) : document(std::move(con
   for (const Level& level : document.dailyTemplates) {
     PuzzleEngine::Validate(level);
   }
+  AddEarlierBoards();
 }
 
 void ContentCatalog::Add(Level& level) {
@@ -45,9 +46,34 @@ void ContentCatalog::Add(Level& level) {
   allLevels.push_back(level);
 }
 
+void ContentCatalog::AddEarlierBoards() {
+  std::map<int, const Level*> levels;
+  for (const std::vector<Level>* list : {&allLevels, &document.dailyTemplates}) {
+    for (const Level& level : *list) {
+      levels.emplace(level.id, &level);
+    }
+  }
+  for (const EarlierBoard& board : document.earlierBoards) {
+    const auto found = levels.find(board.levelId);
+    if (found == levels.end()) {
+      throw std::invalid_argument("Earlier board of no level " + std::to_string(board.levelId));
+    }
+    Level earlier = OnBoard(*found->second, board);
+    earlier.chips = PuzzleEngine::Initial(earlier).chips;  // Fills in empty kinds, as for the level itself.
+    PuzzleEngine::Validate(earlier);
+    earlierById[board.levelId].push_back(std::move(earlier));
+  }
+}
+
 const Level* ContentCatalog::Get(int id) const {
   const auto found = byId.find(id);
   return found == byId.end() ? nullptr : &allLevels[found->second];
+}
+
+const std::vector<Level>& ContentCatalog::EarlierBoards(int id) const {
+  static const std::vector<Level> none;
+  const auto found = earlierById.find(id);
+  return found == earlierById.end() ? none : found->second;
 }
 
 std::optional<int> ContentCatalog::CampaignIndex(int id) const {

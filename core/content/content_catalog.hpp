@@ -20,7 +20,8 @@ class ContentCatalog {
   /// Throws std::invalid_argument when the text is not a content document.
   [[nodiscard]] static ContentCatalog FromJson(std::string_view text);
 
-  /// Throws std::invalid_argument for an invalid level or a repeated id.
+  /// Throws std::invalid_argument for an invalid level, a repeated id, or an earlier board that is invalid or names no
+  /// level.
   explicit ContentCatalog(ContentDocument content = {});
 
   [[nodiscard]] const std::vector<Level>& Campaign() const { return document.campaign; }
@@ -32,6 +33,9 @@ class ContentCatalog {
 
   /// The campaign or expedition level with the id, or null.
   [[nodiscard]] const Level* Get(int id) const;
+  /// The level of the id (campaign, expedition or daily template) on each board it had before its present one, oldest
+  /// first; empty for a level that never changed.
+  [[nodiscard]] const std::vector<Level>& EarlierBoards(int id) const;
   /// The place, from 0, of the campaign level with the id.
   [[nodiscard]] std::optional<int> CampaignIndex(int id) const;
 
@@ -42,11 +46,13 @@ class ContentCatalog {
 
  private:
   void Add(Level& level);
+  void AddEarlierBoards();
 
   ContentDocument document;
   std::vector<Level> allLevels;
   /// Indexes into allLevels.
   std::map<int, std::size_t> byId;
+  std::map<int, std::vector<Level>> earlierById;
 };
 
 }  // namespace Vusk::Core

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/fields.hpp"
+#include "core/content/earlier_board.hpp"
 #include "core/puzzle/level.hpp"
 
 namespace Vusk::Core {
@@ -30,8 +31,10 @@ struct ContentDocument {
   std::vector<Level> expeditions;
   std::vector<ExpeditionGroup> groups;
   std::vector<Level> dailyTemplates;
+  /// By level, and each level's boards oldest first.
+  std::vector<EarlierBoard> earlierBoards;
 
-  VUSK_FIELDS(version, campaign, expeditions, groups, dailyTemplates)
+  VUSK_FIELDS(version, campaign, expeditions, groups, dailyTemplates, earlierBoards)
 };
 
 }  // namespace Vusk::Core

@@ -1,9 +1,11 @@
+#include <map>
 #include <numeric>
 #include <set>
 #include <span>
 
 #include <gtest/gtest.h>
 
+#include "account/wire/board_signature.hpp"
 #include "authoring/export/curriculum.hpp"
 #include "base/lists.hpp"
 #include "base/text.hpp"
@@ -169,6 +171,55 @@ TEST_F(Content, DailiesServeBeginnersAndEveryoneElse) {
       return level.requiredRules.empty() && level.par >= low && level.par <= high;
     });
     EXPECT_GE(plain, 30) << "par " << low << " to " << high;
+  }
+}
+
+/// The first 16 hexadecimal digits of the board's signature, as the fixture of released boards holds them.
+std::string ShortSignature(const Level& level) {
+  constexpr std::size_t Digits = 16;
+  return Networking::BoardSignature(level).substr(0, Digits);
+}
+
+/// By level id, every board that the level was released with.
+std::map<int, std::vector<std::string>> ReleasedBoards() {
+  std::map<int, std::vector<std::string>> boards;
+  for (const std::string& line : Split(DiskFiles().Read(SourcePath("tests/content/released-boards.txt")), '\n')) {
+    if (line.empty() || line.starts_with('#')) {
+      continue;
+    }
+    std::vector<std::string> words = Split(line, ' ');
+    boards[std::stoi(words.front())].assign(words.begin() + 1, words.end());
+  }
+  return boards;
+}
+
+bool SolutionWins(const Level& level) {
+  Core::BoardState state = Core::PuzzleEngine::Initial(level);
+  for (const int chip : level.solution) {
+    state = Core::PuzzleEngine::Step(level, state, chip).state;
+  }
+  return Core::PuzzleEngine::IsWon(level, state);
+}
+
+// A guest's solutions wait in the save until the player signs up, and the server replays each on the level's board:
+// one made on a board that the level has since left behind must still find it among the level's earlier boards.
+TEST_F(Content, KeepsEveryBoardThatALevelWasReleasedWith) {
+  const auto released = ReleasedBoards();
+  ASSERT_GE(Count(released), 790);
+  const std::vector<Level> levels = EveryLevel(catalog);
+  for (const auto& [id, boards] : released) {
+    SCOPED_TRACE(id);
+    const auto level = std::ranges::find(levels, id, &Level::id);
+    ASSERT_NE(level, levels.end()) << "a released level is gone";
+    std::set<std::string> kept{ShortSignature(*level)};
+    for (const Level& earlier : catalog.EarlierBoards(id)) {
+      EXPECT_TRUE(kept.insert(ShortSignature(earlier)).second) << "the present board, or one listed twice";
+      EXPECT_TRUE(SolutionWins(earlier));
+      EXPECT_EQ(earlier.title, level->title);
+    }
+    for (const std::string& board : boards) {
+      EXPECT_TRUE(kept.contains(board)) << "the board " << board << " is lost";
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "authoring/export/content_builder.hpp"
 #include "authoring/export/content_text.hpp"
+#include "authoring/export/earlier_boards.hpp"
 #include "base/lists.hpp"
 #include "base/record.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
@@ -48,11 +49,36 @@ TEST(Export, CommittedTheContentOneLevelALineAsTheExportWritesIt) {
   const auto document = FromJson<Core::ContentDocument>(committed, OnMismatch::Fail);
   ASSERT_TRUE(document);
   EXPECT_EQ(Authoring::ContentText(*document), committed);
-  // Besides a line for each record: the version, and the opening and closing line of each of the four lists.
-  constexpr int FrameLines = 1 + 4 * 2;
+  // Besides a line for each record: the version, and the opening and closing line of each of the five lists.
+  constexpr int FrameLines = 1 + 5 * 2;
   EXPECT_EQ(std::ranges::count(committed, '\n'), Count(document->campaign) + Count(document->expeditions) +
                                                      Count(document->groups) + Count(document->dailyTemplates) +
-                                                     FrameLines);
+                                                     Count(document->earlierBoards) + FrameLines);
+}
+
+TEST(Export, KeepsTheBoardsThatReleasedLevelsLeaveBehind) {
+  // A board of one chip in the top row, in the given column.
+  const auto level = [](int id, int column) {
+    return Core::Level{.id = id, .size = 3, .par = 1, .chips = {{{0, column}, 0}}, .goals = {{2, 2}}, .solution = {0}};
+  };
+  const auto earlier = [&](int id, int column) { return Core::BoardOf(level(id, column)); };
+  Core::ContentDocument released{.campaign = {level(1, 0), level(2, 0), level(3, 0)},
+                                 .earlierBoards = {earlier(1, 1), earlier(3, 2), earlier(9, 0)}};
+  released.campaign[1].walls = {{1, 0}, {1, 1}};
+  Core::ContentDocument fresh{.campaign = {level(1, 2), level(2, 0), level(3, 2)}};
+  // The same board as before, in another order and with another solution.
+  fresh.campaign[1].walls = {{1, 1}, {1, 0}};
+  fresh.campaign[1].solution = {0, 0};
+
+  const Core::ContentDocument kept = Authoring::KeepEarlierBoards(released, fresh);
+  EXPECT_EQ(kept.campaign, fresh.campaign);
+  // Level 1 keeps its board of before and gains the one it leaves; level 3 goes back to its earlier board and keeps
+  // the one it leaves instead; level 9 is gone.
+  EXPECT_EQ(kept.earlierBoards, (std::vector{earlier(1, 1), earlier(1, 0), earlier(3, 0)}));
+  EXPECT_EQ(Authoring::KeepEarlierBoards(kept, kept).earlierBoards, kept.earlierBoards) << "a second export";
+
+  const auto catalog = Core::ContentCatalog::FromJson(Authoring::ContentText(kept));
+  EXPECT_EQ(Count(catalog.EarlierBoards(1)), 2);
 }
 
 TEST(Export, SaysWhatIsWrongWithTheCurriculum) {

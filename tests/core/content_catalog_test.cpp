@@ -35,6 +35,31 @@ TEST(ContentCatalog, FillsInWhatALevelLeavesOut) {
   EXPECT_EQ(catalog.DailyTemplates().at(0).chips.at(0).kind, "push");
 }
 
+TEST(ContentCatalog, GivesEachLevelItsEarlierBoardsWithItsOwnTexts) {
+  ContentDocument content = SmallContent();
+  content.dailyTemplates = {PlainLevel(900)};
+  EarlierBoard moved = BoardOf(Board("p.o"));
+  moved.chips[0].kind = "";
+  moved.levelId = 2;
+  content.earlierBoards = {
+      moved, BoardOf(PlainLevel(900)), {.levelId = 2, .size = 3, .par = 9, .chips = {{}}, .goals = {{1, 1}}}};
+  const ContentCatalog catalog = ContentCatalog::FromJson(ToJson(content));
+
+  const std::vector<Level>& earlier = catalog.EarlierBoards(2);
+  ASSERT_EQ(earlier.size(), 2U);
+  EXPECT_EQ(earlier[0].walls, std::vector<Point>{}) << "the earlier board's cells, not the present ones";
+  EXPECT_EQ(earlier[0].goals, (std::vector<Point>{{0, 2}}));
+  EXPECT_EQ(earlier[0].chips[0].kind, "push");
+  EXPECT_EQ(earlier[1].par, 9);
+  for (const Level& level : earlier) {
+    EXPECT_EQ(level.id, 2);
+    EXPECT_EQ(level.title, content.campaign[1].title);
+  }
+  EXPECT_EQ(catalog.EarlierBoards(900).size(), 1U);
+  EXPECT_EQ(catalog.EarlierBoards(1).size(), 0U);
+  EXPECT_EQ(*catalog.Get(2), content.campaign[1]) << "the present board stays the level's own";
+}
+
 TEST(ContentCatalog, RefusesBrokenContent) {
   const std::pair<std::optional<std::string>, const char*> cases[] = {
       {std::nullopt, "Resources/vusk-content.json is missing. Run scripts/export-native."},
@@ -44,6 +69,12 @@ TEST(ContentCatalog, RefusesBrokenContent) {
       {R"({"dailyTemplates": [{"size": 3, "chips": [{"kind": ""}], "goals": [{}]}]})", "Invalid chip"},
       {ToJson(ContentDocument{.campaign = {PlainLevel(7)}, .expeditions = {PlainLevel(7)}}),
        "Duplicate catalogue ID 7"},
+      {R"({"campaign": [{"id": 7, "size": 3, "chips": [{}], "goals": [{"r": 1}]}],
+           "earlierBoards": [{"levelId": 8, "size": 3, "chips": [{}], "goals": [{"r": 1}]}]})",
+       "Earlier board of no level 8"},
+      {R"({"campaign": [{"id": 7, "size": 3, "chips": [{}], "goals": [{"r": 1}]}],
+           "earlierBoards": [{"levelId": 7, "size": 3, "chips": [{}], "goals": [{"r": 1}, {"r": 2}]}]})",
+       "Invalid goals"},
   };
   for (const auto& [resource, message] : cases) {
     EXPECT_EQ(MessageOf([&] { return ContentCatalog::Load(resource); }), message);

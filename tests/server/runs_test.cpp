@@ -1,6 +1,7 @@
 #include "account/wire/board_signature.hpp"
 #include "account/wire/guest_import.hpp"
 #include "account/wire/weekly_event.hpp"
+#include "base/lists.hpp"
 #include "core/puzzle/level_rules.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
 #include "server/services.hpp"
@@ -24,13 +25,15 @@ class Runs : public ServerTest {
     return server.Post("/api/runs/" + run.id + "/hint", request, anna.token);
   }
 
-  ImportBody ImportOf(int levelId) {
-    Core::GuestReplay entry{.kind = "campaign", .levelId = levelId};
-    for (const auto& action : SolutionOf(Level(levelId))) {
+  /// The reference solution of the board, as a guest journal of its level.
+  ImportBody ImportOf(const Core::Level& board) {
+    Core::GuestReplay entry{.kind = board.groupId.empty() ? "campaign" : "expedition", .levelId = board.id};
+    for (const auto& action : SolutionOf(board)) {
       entry.actions.push_back({action.type, action.chipId});
     }
     return {server.NewId(), {entry}};
   }
+  ImportBody ImportOf(int levelId) { return ImportOf(Level(levelId)); }
   Server::Reply Import(const ImportBody& body) { return server.Post("/api/progress/import", body, anna.token); }
 
   /// Taps onward from the start until no win is left.
@@ -237,6 +240,102 @@ TEST_F(Runs, ImportFiftyGuestSolutionsInOrderAndPayEachOnce) {
   EXPECT_TRUE(repeated.progression->expeditionGates[0].unlocked);
   EXPECT_EQ(Read<ImportEnvelope>(Import(ImportOf(50))).import_->firstClears, 0);
   EXPECT_EQ(Wallet().coins, 250);
+}
+
+// Level 77 had a chained chip standing on a goal until its board changed: a guest who solved it then, and signs up
+// later, keeps the solution, and the campaign goes on from there.
+TEST_F(Runs, ImportAGuestSolutionMadeOnTheBoardThatALevelHadBefore) {
+  const auto wins = [](const Core::Level& level, const std::vector<int>& taps) {
+    Core::BoardState state = Core::PuzzleEngine::Initial(level);
+    for (const int chip : taps) {
+      state = Core::PuzzleEngine::Step(level, state, chip).state;
+    }
+    return Core::PuzzleEngine::IsWon(level, state);
+  };
+  const std::vector<int> before = {0, 1};
+  ASSERT_FALSE(wins(Level(77), before)) << "no longer a solution of the present board";
+  server.ClearCampaign(anna, 76);
+  const int coins = Wallet().coins;
+
+  ImportBody body = ImportOf(77);
+  body.entries[0].actions = {{"move", 0}, {"move", 1}};
+  const auto imported = Read<ImportEnvelope>(Import(body));
+  EXPECT_EQ(ToJson(*imported.import_), ToJson(Networking::GuestImportSummary{1, 1, 5, 0, body.requestId}));
+  EXPECT_EQ(Wallet().coins, coins + 5);
+  EXPECT_TRUE(Contains(Verified().best, Core::BestEntry{77, 2}));
+  EXPECT_TRUE(Contains(Verified().cleanBest, Core::BestEntry{77, 2}));
+  EXPECT_EQ(Read<ImportEnvelope>(Import(ImportOf(78))).import_->accepted, 1);
+
+  // One tap short of that solution solves neither board, and the refusal is the present board's.
+  body = ImportOf(79);
+  body.entries[0].actions = {{"move", 0}};
+  const Server::Reply refused = Import(body);
+  EXPECT_EQ(refused.status, Status::Unprocessable);
+  EXPECT_EQ(ErrorOf(refused), "not_solved");
+  EXPECT_EQ(Wallet().coins, coins + 10);
+  const Networking::VerifiedProgress verified = Verified();
+  EXPECT_EQ(FindBy(verified.best, &Core::BestEntry::id, 79), nullptr);
+}
+
+// Level 77's earlier board had a par one below the present one. A solution made there keeps its moves, as the guest's
+// own save keeps them, and so may stand under the present par; but it earns what a shortest solution of the present
+// board earns, and no more: the same stars, perfect and clean counts and coins, with or without a hint.
+TEST_F(Runs, ASolutionMadeOnAnEarlierBoardEarnsWhatOneOnThePresentBoardEarns) {
+  struct Earned {
+    Server::StarTotals totals;
+    int coins = 0;
+    bool clean = false;
+    int moves = 0;
+  };
+  const Core::Level& present = Level(77);
+  const Core::Level& earlier = ServerRig::Catalog().EarlierBoards(77).at(0);
+  ASSERT_LT(earlier.par, present.par);
+  int players = 0;
+  const auto earn = [&](const Core::Level& board, bool hinted) {
+    const TestPlayer player = server.Register("player" + std::to_string(++players));
+    server.ClearCampaign(player, 76);
+    ImportBody body = ImportOf(board);
+    if (hinted) {
+      body.entries[0].actions.insert(body.entries[0].actions.begin(), {.type = "hint"});
+    }
+    Earned earned{.coins =
+                      Read<ImportEnvelope>(server.Post("/api/progress/import", body, player.token)).import_->coins};
+    server.Transact([&](Server::Services& services) { earned.totals = services.progress.Totals(player.id); });
+    const Networking::VerifiedProgress verified = AccountOf(player).progression.value().client;
+    earned.clean = FindBy(verified.cleanBest, &Core::BestEntry::id, 77) != nullptr;
+    const Core::BestEntry* best = FindBy(verified.best, &Core::BestEntry::id, 77);
+    earned.moves = best == nullptr ? -1 : best->moves;
+    return earned;
+  };
+  for (const bool hinted : {false, true}) {
+    SCOPED_TRACE(hinted ? "with a hint" : "without a hint");
+    const Earned before = earn(earlier, hinted);
+    const Earned now = earn(present, hinted);
+    EXPECT_EQ(before.totals.stars, now.totals.stars);
+    EXPECT_EQ(before.totals.completed, now.totals.completed);
+    EXPECT_EQ(before.totals.perfect, now.totals.perfect);
+    EXPECT_EQ(before.coins, now.coins);
+    EXPECT_EQ(before.clean, !hinted);
+    EXPECT_EQ(now.clean, !hinted);
+    EXPECT_EQ(before.moves, earlier.par) << "the moves as they were made";
+    EXPECT_EQ(now.moves, present.par);
+  }
+}
+
+// The guest's solutions of the whole campaign and of the expeditions, each made on the first board that its level was
+// released with and sent one a request, as the game does.
+TEST_F(Runs, ImportEverySolutionMadeOnTheFirstBoardsOfTheLevels) {
+  const Core::ContentCatalog& catalog = ServerRig::Catalog();
+  int earlier = 0;
+  for (const Core::Level& level : catalog.AllLevels()) {
+    const std::vector<Core::Level>& boards = catalog.EarlierBoards(level.id);
+    earlier += boards.empty() ? 0 : 1;
+    const Server::Reply reply = Import(ImportOf(boards.empty() ? level : boards.front()));
+    ASSERT_EQ(reply.status, Status::Ok) << level.id << ": " << ErrorOf(reply);
+  }
+  EXPECT_GT(earlier, 0);
+  EXPECT_EQ(Wallet().coins, 5 * Count(catalog.Campaign()));
+  EXPECT_EQ(Count(Verified().best), Count(catalog.AllLevels()));
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include <span>
+
+#include "base/lists.hpp"
 #include "platform/widgets/input_field.hpp"
+#include "player/saves/run_journal.hpp"
 #include "tests/social/social_test.hpp"
 
 namespace Vusk::Testing {
@@ -67,6 +71,41 @@ TEST_F(AccountSheetTest, SaysWhereThisMachineKeepsTheKeyOfTheSession) {
     EXPECT_EQ(anna.Shows("Android"), place == KeyPlace::Device) << note;
     anna.Back();
   }
+}
+
+// The guest solved the first eighty levels before some of their boards changed, and registers only now.
+TEST_F(AccountSheetTest, RegisteringMovesInSolutionsMadeOnTheBoardsThatLevelsHadBefore) {
+  constexpr int Solved = 80;
+  anna.Launch();
+  Core::SaveData& save = App().progress.Data();
+  for (const Core::Level& level : std::span(App().catalog.Campaign()).first(Solved)) {
+    const std::vector<Core::Level>& earlier = App().catalog.EarlierBoards(level.id);
+    const Core::Level& board = earlier.empty() ? level : earlier.front();
+    Core::PutBest(save.best, level.id, Count(board.solution));
+    Core::GuestReplay& replay = save.guestReplays.emplace_back(Core::GuestReplay{"campaign", level.id});
+    for (const int chip : board.solution) {
+      replay.actions.push_back({"move", chip});
+    }
+  }
+  App().progress.Save();
+  ASSERT_FALSE(App().catalog.EarlierBoards(77).empty());
+
+  anna.Launch();
+  OpenRegistration();
+  Register("lantern7");
+  anna.WaitForText(fmt::format("Подтверждено решений: {}.", Solved), 120);
+  EXPECT_EQ(App().progress.CampaignFrontier(), Solved + 1);
+  EXPECT_EQ(server.WalletOf("anna").coins, 5 * Solved);
+  const std::vector<Core::BestEntry>& verified = Account().Progression()->client.best;
+  EXPECT_TRUE(Contains(verified, Core::BestEntry{77, 2})) << "the moves of the board it was solved on";
+  EXPECT_TRUE(Contains(App().LoadGuestSave().Data().best, Core::BestEntry{77, 2})) << "the guest's own best stays";
+
+  // Each moved in as it was made, so asking again sends none of them.
+  Settle();
+  const std::size_t sent = anna.network.Sent("/api/progress/import").size();
+  App().Runs().ImportGuestSolutions();
+  Settle();
+  EXPECT_EQ(anna.network.Sent("/api/progress/import").size(), sent);
 }
 
 TEST_F(AccountSheetTest, RegisteringWithoutTheTransferGoesOnInLocalPractice) {
