@@ -38,8 +38,9 @@ KeyPlace DesktopKeyStore::PlaceOf(const std::string& alias) {
   } catch (const FileError&) {
     return KeyPlace::DataFolder;
   }
-  // A vault that answers keeps the key, or takes the one that is made; without one it goes to a file.
-  return vault.Read(path) ? KeyPlace::KeyRing : KeyPlace::DataFolder;
+  // A vault that answers keeps the key, or takes the one that is made; without one it goes to a file. The vault is
+  // asked once, since asking may need the player to unlock it; making the key records where it really went.
+  return places[alias] = vault.Read(path) ? KeyPlace::KeyRing : KeyPlace::DataFolder;
 }
 
 std::string DesktopKeyStore::PathOf(const std::string& alias) const {
