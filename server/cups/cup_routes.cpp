@@ -104,7 +104,7 @@ Reply CupRoutes::OpenNext(const Call& call) {
     return Opened{OpenAfter(latest).id};
   });
   cups.Follow(account.id, opened.cupId);
-  return Present(cups.Require(opened.cupId), account.id);
+  return Ok(ViewOf(services, cups.Require(opened.cupId), account.id));
 }
 
 void CupRoutes::AddCommand(Router& router, const std::string& name, Rule rule) {
@@ -118,7 +118,9 @@ void CupRoutes::AddCommand(Router& router, const std::string& name, Rule rule) {
                              (this->*rule)(cup, account, request);
                              Commit(cup);
                            });
-    return Present(cup, account.id);
+    // Not a look: the game sends a command queued before the player left, and the cup that it ends would be off
+    // the screen. Its next look, while the player watches, shows the result.
+    return Ok(ViewOf(services, cup, account.id));
   });
 }
 

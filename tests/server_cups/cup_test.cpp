@@ -306,6 +306,31 @@ TEST_F(Cups, ALookOpensNoCupAndEachPlayerIsShownTheCupTheyLastTookPartInUntilThe
   EXPECT_EQ(shown(fighter), std::pair(third, std::string("registration")));
 }
 
+TEST_F(Cups, AMoveThatEndsTheCupLeavesItsResultToTheNextLook) {
+  const auto players = hall.EnterRivals(16);
+  const TestPlayer& champion = players[0];
+  CloseBids(champion);
+  for (int stage = 1; stage <= 3; ++stage) {
+    WinStage(champion);
+  }
+  StartStage(champion);
+  hall.StartTieBreakOf(champion);
+  // The game sends the moves that it queued in the tie-break, even once the player has gone back home.
+  Server::Reply last;
+  for (const int chipId : hall.TieSolution(champion)) {
+    last = hall.Tap(champion, chipId);
+    ASSERT_EQ(ErrorOf(last), "");
+  }
+  ASSERT_EQ(Read<CupEnvelope>(last).cup->status, "finished");
+  const std::string fought = Read<CupEnvelope>(last).cup->id;
+  server.Grant("anna", 500, 5);
+  const std::string next = Read<CupEnvelope>(OpenNext(anna)).cup->id;
+  ASSERT_NE(next, fought);
+
+  EXPECT_EQ(hall.View(champion).id, fought) << "the champion has not looked since the cup ended";
+  EXPECT_EQ(hall.View(champion).id, next);
+}
+
 TEST_F(Cups, AnOrderStaysHiddenUntilTheRoundResolves) {
   const auto [player, foe] = StartBout();
   const std::string foeSaw = ToJson(hall.View(foe));
