@@ -70,7 +70,7 @@ Reply CupRoutes::ShowCurrent(const Call& call) {
   const Account account = services.accounts.Require(call);
   // A look opens nothing: those who fought the last cup would find a new registration in place of their result. Each
   // player keeps seeing the cup they last took part in until they bid in another, ask for the next one, or have been
-  // shown how it ended; from then on the latest.
+  // shown how it ended (see `Show`); from then on the latest.
   std::optional<Cup> shown = cups.FollowedBy(account.id);
   if (!shown) {
     shown = cups.Latest();
@@ -78,12 +78,17 @@ Reply CupRoutes::ShowCurrent(const Call& call) {
   if (!shown) {
     shown = OpenAfter(std::nullopt);  // The very first cup hides no one's result.
   }
-  return Present(*shown, account.id);
+  // Not yet shown: the reply may be lost, or the player gone before it lands. The game polls the cup by its id only
+  // once it holds a reply and while its cup screen is shown.
+  return Ok(ViewOf(services, *shown, account.id));
 }
 
 Reply CupRoutes::Show(const Call& call) {
   const Account account = services.accounts.Require(call);
-  return Present(cups.Require(call.Parameter("id")), account.id);
+  const Cup cup = cups.Require(call.Parameter("id"));
+  // What the game asks while the cup is on its screen: a cup seen ended there has had its result shown.
+  cups.NoteResultShown(account.id, cup);
+  return Ok(ViewOf(services, cup, account.id));
 }
 
 Reply CupRoutes::ShowPlayer(const Call& call) {
@@ -104,7 +109,7 @@ Reply CupRoutes::OpenNext(const Call& call) {
     return Opened{OpenAfter(latest).id};
   });
   cups.Follow(account.id, opened.cupId);
-  return Present(cups.Require(opened.cupId), account.id);
+  return Ok(ViewOf(services, cups.Require(opened.cupId), account.id));
 }
 
 void CupRoutes::AddCommand(Router& router, const std::string& name, Rule rule) {
@@ -118,7 +123,9 @@ void CupRoutes::AddCommand(Router& router, const std::string& name, Rule rule) {
                              (this->*rule)(cup, account, request);
                              Commit(cup);
                            });
-    return Present(cup, account.id);
+    // Not a look: the game sends a command queued before the player left, and the cup that it ends would be off
+    // the screen. The next poll by its id, while the player watches, shows the result.
+    return Ok(ViewOf(services, cup, account.id));
   });
 }
 
@@ -148,11 +155,6 @@ void CupRoutes::Fight(Cup& cup, const Account& account, const FeaturedRequest& r
     SealOrder(*bout, side,
               {.type = request.type, .power = request.power, .lane = request.lane, .round = request.round});
   }
-}
-
-Reply CupRoutes::Present(const Cup& cup, const std::string& accountId) {
-  cups.NoteResultShown(accountId, cup);
-  return Ok(ViewOf(services, cup, accountId));
 }
 
 Cup CupRoutes::OpenAfter(const std::optional<Cup>& previous) {

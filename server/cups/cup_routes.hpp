@@ -34,8 +34,6 @@ class CupRoutes final : public Feature {
   void Back(Cup& cup, const Networking::AccountIdentity& account, const Networking::FeaturedRequest& request);
   void Fight(Cup& cup, const Networking::AccountIdentity& account, const Networking::FeaturedRequest& request);
 
-  /// The player's view of the cup. Once it shows how the cup they follow ended, their next look shows the latest.
-  Reply Present(const Cup& cup, const std::string& accountId);
   Cup OpenAfter(const std::optional<Cup>& previous);
   /// Brings a cup that was live up to the present, passes what happened on to the accounts, and stores it.
   void Commit(Cup& cup);

@@ -23,7 +23,7 @@ class CupStore {
   void NoteEntry(const std::string& cupId, const std::string& accountId);
   /// Makes it the cup that the player is shown as their current one.
   void Follow(const std::string& accountId, const std::string& cupId);
-  /// Once the player has been shown how the cup they follow ended, they follow it no more.
+  /// Once the player has been shown how the cup they follow ended, `current` shows them the latest.
   void NoteResultShown(const std::string& accountId, const Cup& cup);
 
   /// Refuses the request when there is no such cup.

@@ -375,8 +375,11 @@ TEST_F(CupLobby, AReturningPlayerSeesHowTheirCupEndedOnceAndThenTheNewestCup) {
   const std::string newest = hall.View(hall.Enter("boris")).id;
   ASSERT_NE(newest, fought);
 
+  const std::size_t looks = anna.network.Sent("/api/cups/current").size();
+  anna.network.FailNext("/api/cups/current", Fault::LoseReply());  // The first look is answered, and lost.
   EnterCup();
   anna.WaitFor("the result", [&] { return anna.TextOf("CupStatus") == "Кубок завершён"; });
+  EXPECT_EQ(anna.network.Sent("/api/cups/current").size(), looks + 2) << "the lost look is asked again";
   EXPECT_EQ(Cup()->id, fought);
   EXPECT_EQ(anna.TextOf("CupNextRequirement"),
             "Следующий кубок доступен от 500 монет и 5 подсказок. Сейчас: 0 монет, 5 подсказок.");

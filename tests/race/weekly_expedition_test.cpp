@@ -1,5 +1,7 @@
 #include "rooms/weekly/weekly_expedition.hpp"
 
+#include <algorithm>
+
 #include "app/menus/collection_sheet.hpp"
 #include "app/menus/modes_menu.hpp"
 #include "app/shell/navigator.hpp"
@@ -161,6 +163,30 @@ TEST_F(WeeklyTest, AnUnusableWeekIsRefusedAndThePreviousOneStays) {
     EXPECT_EQ(anna.App().sheets.Headline()->Text(), week.title);
     anna.WaitFor("the toast to go", [&] { return anna.ToastText().empty(); });
   }
+}
+
+TEST_F(WeeklyTest, AWeekWhoseChipsHaveAnEmptyKindIsPlayedAsPush) {
+  WeeklyEvent blank = week;
+  blank.title = "Без видов";
+  int blanked = 0;
+  for (Core::Level& level : blank.levels) {
+    for (Core::Chip& chip : level.chips) {
+      if (chip.kind == Core::ChipKind::Push) {
+        chip.kind.clear();
+        ++blanked;
+      }
+    }
+  }
+  ASSERT_GT(blanked, 0);
+  anna.network.FailAlways(WeeklyRoute, Fault::Answer(200, ToJson(blank)));
+  anna.Launch();
+  OpenWeek(anna);
+  EXPECT_EQ(anna.App().sheets.Headline()->Text(), blank.title);
+  anna.App().Weekly().LoadWeekly(1);
+  anna.WaitFor("the board", [&] { return anna.App().CanPlay(); });
+  EXPECT_TRUE(std::ranges::none_of(anna.App().level.chips, [](const Core::Chip& chip) { return chip.kind.empty(); }));
+  anna.SolveBoard();
+  anna.WaitForSheet("solo");
 }
 
 TEST_F(WeeklyTest, AWeeksWordsWithMarkupAreShownAsPlainTextOnItsSheetAndBoards) {

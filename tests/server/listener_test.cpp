@@ -1,5 +1,7 @@
 #include "server/http/listener.hpp"
 
+#include <chrono>
+#include <string>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -15,7 +17,13 @@ namespace {
 /// A raw connection, so that a test can send what no HTTP client would.
 class Connection {
  public:
-  explicit Connection(std::uint16_t port) {
+  /// From `source`, another address of the loopback network, when it is given.
+  explicit Connection(std::uint16_t port, const char* source = nullptr) {
+    if (source != nullptr) {
+      sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+      EXPECT_EQ(inet_pton(AF_INET, source, &from.sin_addr), 1);
+      EXPECT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
+    }
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   }
@@ -23,7 +31,8 @@ class Connection {
   Connection& operator=(const Connection&) = delete;
   ~Connection() { close(descriptor); }
 
-  void Send(const std::string& bytes) const { send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+  /// False once the other side has closed the connection.
+  bool Send(const std::string& bytes) const { return send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0; }
 
   /// Everything that arrives until the server closes the connection.
   [[nodiscard]] std::string ReadAll() const {
@@ -47,8 +56,8 @@ class Listening : public ServerTest {
     ServerTest::TearDown();
   }
 
-  std::string Exchange(const std::string& bytes) {
-    const Connection connection(port);
+  std::string Exchange(const std::string& bytes, const char* source = nullptr) {
+    const Connection connection(port, source);
     connection.Send(bytes);
     return connection.ReadAll();
   }
@@ -105,12 +114,36 @@ TEST_F(Listening, AnswersARequestThatItCannotFrameAndClosesApplyingNothing) {
   EXPECT_TRUE(Exchange(registration + length + "Connection: close\r\n\r\n" + body).starts_with("HTTP/1.1 200"));
 }
 
-TEST_F(Listening, CountsAGuestOnlineOnceByItsAddress) {
-  std::string reply;
-  for (int i = 0; i < 50; ++i) {
-    reply = Exchange("GET /api/online HTTP/1.1\r\nConnection: close\r\n\r\n");
+TEST_F(Listening, ClosesAPeerThatGoesOnSendingAfterARefusalWithinAMomentAndServesOthersMeanwhile) {
+  const Connection flood(port);
+  ASSERT_TRUE(flood.Send("POST /api/runs HTTP/1.1\r\nContent-Length: abc\r\n\r\n"));
+  EXPECT_TRUE(flood.ReadAll().starts_with("HTTP/1.1 400 ")) << "the reply, and then the end of what it sends";
+  const auto start = std::chrono::steady_clock::now();
+  const std::string more(1024, 'x');
+  bool servedMeanwhile = false;
+  for (int sent = 0; flood.Send(more) && sent < 400; ++sent) {
+    if (sent == 20) {
+      servedMeanwhile = Exchange("GET /api/leaderboard?kind=stars HTTP/1.0\r\n\r\n").starts_with("HTTP/1.1 200");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  EXPECT_NE(reply.find(R"("count":1,)"), std::string::npos) << reply;
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << "it was still open";
+  EXPECT_TRUE(servedMeanwhile);
+}
+
+TEST_F(Listening, CountsAGuestOnlineOnceByTheAddressThatItConnectsFrom) {
+  const auto count = [&](const char* source, const std::string& headers = "") {
+    const std::string reply = Exchange("GET /api/online HTTP/1.1\r\nConnection: close\r\n" + headers + "\r\n", source);
+    const std::size_t at = reply.find(R"("count":)");
+    return at == std::string::npos ? -1 : std::stoi(reply.substr(at + 8));
+  };
+  for (int i = 0; i < 50; ++i) {
+    count("127.0.0.1");
+  }
+  EXPECT_EQ(count("127.0.0.1"), 1);
+  EXPECT_EQ(count("127.0.0.2"), 2);
+  EXPECT_EQ(count("127.0.0.2", "X-Forwarded-For: 203.0.113.9\r\nX-Real-IP: 203.0.113.9\r\n"), 2)
+      << "a header says nothing of where a guest is";
 }
 
 }  // namespace

@@ -253,8 +253,10 @@ TEST_F(Cups, ALookOpensNoCupAndEachPlayerIsShownTheCupTheyLastTookPartInUntilThe
   const TestPlayer regular = hall.Enter("regular", 600);
   const std::string fought = hall.View(fighter).id;
   clock.Advance(LongerThanAnyCup);
+  // As the game enters the cup: `current`, then a poll of that cup by its id while the screen shows it.
   const auto shown = [&](const TestPlayer& player) {
     const CupSnapshot cup = hall.View(player);
+    EXPECT_EQ(Read<CupEnvelope>(server.Get("/api/cups/" + cup.id, player.token)).cup->id, cup.id);
     return std::pair(cup.id, cup.status);
   };
   EXPECT_EQ(shown(anna), std::pair(fought, std::string("finished"))) << "one who took part in none sees the latest";
@@ -263,6 +265,8 @@ TEST_F(Cups, ALookOpensNoCupAndEachPlayerIsShownTheCupTheyLastTookPartInUntilThe
   const std::string next = Read<CupEnvelope>(OpenNext(anna)).cup->id;
   EXPECT_NE(next, fought);
   EXPECT_EQ(shown(anna), std::pair(next, std::string("registration")));
+  EXPECT_EQ(hall.View(fighter).id, fought);
+  EXPECT_EQ(hall.View(fighter).id, fought) << "the reply to `current` may be lost, so it marks nothing";
   EXPECT_EQ(shown(fighter), std::pair(fought, std::string("finished"))) << "a returning player first sees the result";
   EXPECT_EQ(shown(fighter), std::pair(next, std::string("registration"))) << "and then the latest, without the price";
   EXPECT_FALSE(hall.Self(fighter).canBid);
@@ -276,7 +280,7 @@ TEST_F(Cups, ALookOpensNoCupAndEachPlayerIsShownTheCupTheyLastTookPartInUntilThe
   Read<CupEnvelope>(hall.Send(regular, "bid", {.amount = 500}));
   EXPECT_EQ(hall.View(bidder).status, "registration");
   clock.Advance(LongerThanAnyCup);
-  // Watching it end counts as having been shown the result, by whichever route the poll came.
+  // Watching it end counts as having been shown the result.
   EXPECT_EQ(Read<CupEnvelope>(server.Get("/api/cups/" + next, regular.token)).cup->status, "finished");
   server.Grant("anna", 500, 5);
   const std::string third = Read<CupEnvelope>(OpenNext(anna)).cup->id;
@@ -304,6 +308,32 @@ TEST_F(Cups, ALookOpensNoCupAndEachPlayerIsShownTheCupTheyLastTookPartInUntilThe
   EXPECT_EQ(hall.View(regular).id, next) << "the last of the cups that they bid in";
   EXPECT_EQ(shown(fighter), std::pair(fought, std::string("finished")));
   EXPECT_EQ(shown(fighter), std::pair(third, std::string("registration")));
+}
+
+TEST_F(Cups, AMoveThatEndsTheCupLeavesItsResultToTheNextLook) {
+  const auto players = hall.EnterRivals(16);
+  const TestPlayer& champion = players[0];
+  CloseBids(champion);
+  for (int stage = 1; stage <= 3; ++stage) {
+    WinStage(champion);
+  }
+  StartStage(champion);
+  hall.StartTieBreakOf(champion);
+  // The game sends the moves that it queued in the tie-break, even once the player has gone back home.
+  Server::Reply last;
+  for (const int chipId : hall.TieSolution(champion)) {
+    last = hall.Tap(champion, chipId);
+    ASSERT_EQ(ErrorOf(last), "");
+  }
+  ASSERT_EQ(Read<CupEnvelope>(last).cup->status, "finished");
+  const std::string fought = Read<CupEnvelope>(last).cup->id;
+  server.Grant("anna", 500, 5);
+  const std::string next = Read<CupEnvelope>(OpenNext(anna)).cup->id;
+  ASSERT_NE(next, fought);
+
+  EXPECT_EQ(hall.View(champion).id, fought) << "the champion has not looked since the cup ended";
+  Read<CupEnvelope>(server.Get("/api/cups/" + fought, champion.token));
+  EXPECT_EQ(hall.View(champion).id, next);
 }
 
 TEST_F(Cups, AnOrderStaysHiddenUntilTheRoundResolves) {
