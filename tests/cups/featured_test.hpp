@@ -153,6 +153,14 @@ class StormTest : public FeaturedTest {
   void WaitForBoard() {
     anna.WaitFor("a room", [&] { return App().CanPlay(); });
   }
+  /// The board's «Осталось» counts down to the run's deadline by the server's clock, which is not the phone's.
+  void ExpectTheBoardsTimeLeft() {
+    const std::string shown = anna.Find("Осталось")->All<TextLabel>().at(1)->Text();
+    const std::size_t colon = shown.find(':');
+    ASSERT_NE(colon, std::string::npos) << shown;
+    const int seconds = std::stoi(shown.substr(0, colon)) * 60 + std::stoi(shown.substr(colon + 1));
+    EXPECT_NEAR(seconds, Storm().RemainingMs(world.clock.UtcMillis()) / 1000.0, 1) << shown;
+  }
   void StartOn(const std::string& path) {
     EnterStorm();
     anna.Press("StormStart");
