@@ -80,6 +80,15 @@ class CupTest : public FeaturedTest {
     EditReplies<Networking::CupEnvelope>("/api/cups/", [edit](auto& envelope) { edit(envelope.cup.value()); });
   }
 
+  /// The seconds that the named text counts down to that time of the server, whose clock is not the phone's.
+  void ExpectSecondsLeft(std::string_view name, std::int64_t serverTime) {
+    const std::string shown = anna.TextOf(name);
+    const std::size_t digits = shown.find_first_of("0123456789");
+    ASSERT_NE(digits, std::string::npos) << shown;
+    EXPECT_NEAR(std::stoi(shown.substr(digits)), static_cast<double>(serverTime - world.clock.UtcMillis()) / 1000, 1)
+        << shown;
+  }
+
   void EnterCup() {
     PressMode("Кубок маяков");
     anna.WaitFor("the cup", [&] { return anna.Find("CupHeader") && Cup(); });
