@@ -11,6 +11,7 @@ using CupBattle = CupTest;
 TEST_F(CupBattle, OnePlayerWinsACupAgainstBotsFromTheBidToTheResult) {
   EnterAndBid(800);
   SkipToBracket();
+  ExpectSecondsLeft("CupStageCountdown", Cup()->stageStartsAt);
   for (const std::string stage : {"1/8", "1/4", "1/2", "final"}) {
     SkipToFight();
     EXPECT_EQ(anna.TextOf("CupMyMatch"), "Раунд 1/16");
@@ -86,6 +87,7 @@ TEST_F(CupBattle, ASpectatorIsToldSoBeforeAndDuringTheStage) {
 
 TEST_F(CupBattle, ARoundIsReplayedStepByStepAndOnce) {
   const TestPlayer rival = MeetRival();
+  ExpectSecondsLeft("CupPhase", Cup().MyCupMatch()->roundEndsAt);
   hall.Order(rival, CupOrderType::Move, 0, 2);
   GiveOrder({"Фокус"});
   SkipTo(Cup().MyCupMatch()->roundEndsAt - 4000);

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "account/wire/cup_player.hpp"
+#include "base/date.hpp"
 #include "base/text.hpp"
 #include "platform/scene/pointer_router.hpp"
 #include "platform/widgets/text_label.hpp"
@@ -9,6 +12,19 @@ namespace {
 
 using namespace Networking;
 using CupLobby = CupTest;
+
+TEST_F(CupLobby, OnceACupHasToldTheServersTimeTheHomeCountsDownToTheServersMidnight) {
+  EnterCup();
+  anna.Press("IconButton Back");
+  WaitForNode("HomeDaily");
+  const std::int64_t now = world.clock.UtcMillis();
+  const std::int64_t left = (GameTime(now).date.AddDays(1).GameDayStart() - now) / MillisPerSecond;
+  const auto clock = [](std::int64_t seconds) {
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  };
+  // The second may have turned since the home was drawn.
+  EXPECT_TRUE(anna.Shows(clock(left)) || anna.Shows(clock(left + 1))) << clock(left);
+}
 
 TEST_F(CupLobby, RefusesHopelessBidsAndChargesTheEntryFeeOnce) {
   EnterCup();

@@ -80,6 +80,15 @@ class CupTest : public FeaturedTest {
     EditReplies<Networking::CupEnvelope>("/api/cups/", [edit](auto& envelope) { edit(envelope.cup.value()); });
   }
 
+  /// The seconds that the named text counts down to that time of the server, whose clock is not the phone's.
+  void ExpectSecondsLeft(std::string_view name, std::int64_t serverTime) {
+    const std::string shown = anna.TextOf(name);
+    const std::size_t digits = shown.find_first_of("0123456789");
+    ASSERT_NE(digits, std::string::npos) << shown;
+    EXPECT_NEAR(std::stoi(shown.substr(digits)), static_cast<double>(serverTime - world.clock.UtcMillis()) / 1000, 1)
+        << shown;
+  }
+
   void EnterCup() {
     PressMode("Кубок маяков");
     anna.WaitFor("the cup", [&] { return anna.Find("CupHeader") && Cup(); });
@@ -152,6 +161,14 @@ class StormTest : public FeaturedTest {
   }
   void WaitForBoard() {
     anna.WaitFor("a room", [&] { return App().CanPlay(); });
+  }
+  /// The board's «Осталось» counts down to the run's deadline by the server's clock, which is not the phone's.
+  void ExpectTheBoardsTimeLeft() {
+    const std::string shown = anna.Find("Осталось")->All<TextLabel>().at(1)->Text();
+    const std::size_t colon = shown.find(':');
+    ASSERT_NE(colon, std::string::npos) << shown;
+    const int seconds = std::stoi(shown.substr(0, colon)) * 60 + std::stoi(shown.substr(colon + 1));
+    EXPECT_NEAR(seconds, Storm().RemainingMs(world.clock.UtcMillis()) / 1000.0, 1) << shown;
   }
   void StartOn(const std::string& path) {
     EnterStorm();

@@ -36,6 +36,7 @@ class StormRoute : public StormTest {
 TEST_F(StormRoute, IsPlayedToTheLastBeaconThroughAGust) {
   StartOn(StormPath::Hard);
   EXPECT_TRUE(anna.Shows("ШТОРМ · СЕКТОР 1/4") && anna.Shows("Рискованный путь · 1/2"));
+  ExpectTheBoardsTimeLeft();
   EXPECT_FALSE(anna.Enabled("Action Отмена −2с"));
   BringTheGust([&](int left) { EXPECT_TRUE(anna.Shows("До порыва " + Counted(left, Nouns::Moves))); });
   EXPECT_EQ(anna.TextOf("StormPressure"), "Порыв! −1 жизнь · −10 с · поле сохранено");

@@ -1,6 +1,7 @@
 #include "tests/game_rig/game_phone.hpp"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "account/account_client.hpp"
 #include "app/shell/navigator.hpp"
@@ -14,6 +15,8 @@ namespace {
 using Core::PuzzleEngine;
 
 constexpr int MaxSearchedPositions = 200000;
+/// How long after a press a toast it caused is still waited for.
+constexpr double LateRefusalSeconds = 0.5;
 
 std::optional<std::vector<int>> SolutionFrom(const Core::Level& level, const Core::BoardState& state) {
   return PuzzleEngine::Solve(level, state, MaxSearchedPositions).solution;
@@ -47,15 +50,28 @@ std::string GamePhone::TextOf(std::string_view name) const {
   return Required(Find(name), name)->First<TextLabel>()->Text();
 }
 
-void GamePhone::ExpectNoRefusal(std::string_view press) const {
-  if (const Ref<Node>& toast = App().toaster.ToastRect(); toast && toast != toastBeforeTap) {
-    throw std::runtime_error(fmt::format("{} worked, and yet the toast says: {}", press, ToastText()));
+void GamePhone::ExpectNoRefusal(std::string_view press) {
+  world.Run(LateRefusalSeconds);
+  if (!toastsSinceTap.empty()) {
+    throw std::runtime_error(
+        fmt::format("{} worked, and yet the toast says: {}", press, fmt::join(toastsSinceTap, " | ")));
   }
 }
 
 void GamePhone::BeforeTap() {
   const UI::VuskApp* app = Running() ? GetHost().Find<UI::VuskApp>() : nullptr;
-  toastBeforeTap = app ? app->toaster.ToastRect() : Ref<Node>();
+  lastToast = app ? app->toaster.ToastRect() : Ref<Node>();
+  toastsSinceTap.clear();
+}
+
+void GamePhone::AfterFrame() {
+  const UI::VuskApp* app = GetHost().Find<UI::VuskApp>();
+  const Ref<Node> toast = app ? app->toaster.ToastRect() : Ref<Node>();
+  if (toast && toast != lastToast) {
+    const Ref<TextLabel> text = toast->First<TextLabel>();
+    toastsSinceTap.push_back(text ? text->Text() : "");
+  }
+  lastToast = toast;
 }
 
 bool GamePhone::Enabled(std::string_view name) const {

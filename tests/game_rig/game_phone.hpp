@@ -24,9 +24,10 @@ class GamePhone : public Phone {
   [[nodiscard]] std::string ToastText() const;
   /// The first text at or below the named node.
   [[nodiscard]] std::string TextOf(std::string_view name) const;
-  /// After a press that did what it should, and says so otherwise than in a toast: throws when a toast shown since the
-  /// last tap tells the player of a refusal or an error all the same.
-  void ExpectNoRefusal(std::string_view press) const;
+  /// After a press that did what it should, and says so otherwise than in a toast: lets a few frames more pass, since a
+  /// second call of the same press may come a little later, and throws when any toast was shown since the last tap,
+  /// even one gone again or replaced by another of the same words.
+  void ExpectNoRefusal(std::string_view press);
   /// Whether the named button takes presses.
   [[nodiscard]] bool Enabled(std::string_view name) const;
 
@@ -56,10 +57,13 @@ class GamePhone : public Phone {
 
  protected:
   void BeforeTap() override;
+  void AfterFrame() override;
 
  private:
-  /// What the last tap cannot have caused.
-  Ref<Node> toastBeforeTap;
+  /// The toast on screen at the end of the last frame, or before the last tap.
+  Ref<Node> lastToast;
+  /// The words of every toast that came after the last tap.
+  std::vector<std::string> toastsSinceTap;
 };
 
 }  // namespace Vusk::Testing

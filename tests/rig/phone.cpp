@@ -94,6 +94,7 @@ void Phone::RunFrame() {
   pool.RunPending();
   if (host) {
     host->RunFrame();
+    AfterFrame();
   }
 }
 

@@ -106,6 +106,8 @@ class Phone {
  protected:
   /// Called as every press, tap or drag begins.
   virtual void BeforeTap() {}
+  /// Called after each frame of the running game.
+  virtual void AfterFrame() {}
 
  private:
   friend class World;

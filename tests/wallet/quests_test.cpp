@@ -61,7 +61,6 @@ TEST_F(GuestQuests, AreEarnedByPlayingAndTheirRewardFliesToTheBalances) {
   EXPECT_FALSE(Claimable(phone, "Quest human_race"));
   EXPECT_EQ(StarsPromise(phone), Promise("+30", "+1"));
   phone.Press(StarsClaim);
-  phone.ExpectNoRefusal("The claim");
   EXPECT_EQ(phone.TextOf("CoinPrize"), "+30");
   EXPECT_EQ(phone.TextOf("HintPrize"), "+1");
   EXPECT_EQ(BalanceOn(phone), (Balance{25 + 30, 1}));
@@ -71,6 +70,7 @@ TEST_F(GuestQuests, AreEarnedByPlayingAndTheirRewardFliesToTheBalances) {
   EXPECT_EQ(NodesNamed(phone, "QuestFlyingCoin ", Search::IncludeInactive).size(), 6U);
   const Vec2 hints = app.Home().homeHintArt->WorldBounds().Centre();
   EXPECT_LT(Distance(phone.Find("QuestFlyingHint 6")->WorldPosition(), hints), 20);
+  phone.ExpectNoRefusal("The claim");
   phone.PressText("Отлично");
   world.Run(0.2);
   EXPECT_FALSE(phone.Find("QuestRewardFlightLayer"));
@@ -219,9 +219,11 @@ TEST_F(CloudQuests, AClaimAnsweredAfterASwitchToPracticeShowsNothing) {
 }
 
 TEST_F(CloudQuests, YesterdaysQuestsAreNeverShownAndAFailedFetchCanBeRepeated) {
-  // A phone ahead of the server would reach its new day first, and ask for the account, and the quests with it, every
-  // few seconds until the server's came: the fetches that are counted here are the quests' own.
-  anna.clock.offsetMillis = 0;
+  // Behind the server, so that quests that outlived the server's midnight would show on a screen that read the phone's
+  // clock. A phone ahead would reach its own new day first, and until a room, a cup or the storm has told it the
+  // server's time, ask for the account, and the quests with it, every few seconds: the fetches counted here are the
+  // quests' own.
+  anna.clock.offsetMillis = BorisAheadMillis;
   world.clock.SetUtcMillis(Midnight - 20 * MillisPerSecond);
   OpenCompletedQuests();
   anna.network.FailAlways("/api/quests", Fault::LoseRequest());
