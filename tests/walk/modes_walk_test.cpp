@@ -165,6 +165,23 @@ TEST_P(BoardsWalk, ASignedInWinThatTheServerWillNotSee) {
   EXPECT_EQ(check.Report(), "");
 }
 
+TEST_P(BoardsWalk, TheGuestsAndTheAccountsSavesFoundDamagedAtASignedInStart) {
+  SignIn();
+  const std::string saves[] = {anna.App().LoadGuestSave().SavePath(), anna.App().progress.SavePath()};
+  anna.Kill();
+  for (const std::string& save : saves) {
+    anna.files.contents[save] = "{";
+  }
+  anna.Launch();
+  Walked::SetUp();
+  ASSERT_EQ(anna.SheetKind(), "save-damaged");
+  for (const std::string& save : saves) {
+    EXPECT_TRUE(anna.Shows(save + ".corrupt")) << save;
+  }
+  check.Look("signed in, both saves damaged");
+  EXPECT_EQ(check.Report(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, BoardsWalk, Sizes, SizeName);
 
 /// Signed in, with every name in the rankings as long as a server may send it.

@@ -86,6 +86,38 @@ std::string Words(std::string text) {
   return words;
 }
 
+std::vector<std::string> WordList(std::string text) {
+  std::vector<std::string> words = Split(Words(std::move(text)), ' ');
+  std::erase(words, "");
+  return words;
+}
+
+/// Whether the lines draw every word of the text whole. A label breaks a word only where it is longer than the line,
+/// so every piece of a broken word but its last fills a line of its own.
+bool DrawsEveryWord(const std::vector<std::string>& lines, const std::string& text) {
+  const std::vector<std::string> words = WordList(text);
+  std::size_t word = 0;
+  std::size_t drawnOfWord = 0;
+  for (const std::string& line : lines) {
+    const std::vector<std::string> pieces = WordList(line);
+    for (const std::string& piece : pieces) {
+      if (word == words.size()) {
+        return false;
+      }
+      const std::string_view rest = std::string_view(words[word]).substr(drawnOfWord);
+      if (piece == rest) {
+        ++word;
+        drawnOfWord = 0;
+      } else if (pieces.size() == 1 && rest.starts_with(piece)) {
+        drawnOfWord += piece.size();
+      } else {
+        return false;
+      }
+    }
+  }
+  return word == words.size();
+}
+
 std::string Describe(const Rect& rect) {
   return fmt::format("({:.0f}, {:.0f}) – ({:.0f}, {:.0f})", rect.Left(), rect.Bottom(), rect.Right(), rect.Top());
 }
@@ -230,7 +262,7 @@ void ScreenCheck::CheckLabels(const std::string& screen, std::vector<std::string
       faults.push_back(fmt::format("{}: label {} «{}» {}", screen, PathOf(node), label->Text(), what));
     };
     const std::vector<std::string> lines = label->DrawnLines();
-    if (Words(Join(lines, " ")) != Words(label->Text())) {
+    if (!DrawsEveryWord(lines, label->Text())) {
       fault(fmt::format("is cut or split inside a word: it draws «{}»", Join(lines, " / ")));
       continue;
     }
