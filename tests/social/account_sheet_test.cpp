@@ -2,6 +2,7 @@
 
 #include "base/lists.hpp"
 #include "platform/widgets/input_field.hpp"
+#include "player/saves/run_journal.hpp"
 #include "tests/social/social_test.hpp"
 
 namespace Vusk::Testing {
@@ -81,6 +82,13 @@ TEST_F(AccountSheetTest, RegisteringMovesInSolutionsMadeOnTheBoardsThatLevelsHad
   const std::vector<Core::BestEntry>& verified = Account().Progression()->client.best;
   EXPECT_TRUE(Contains(verified, Core::BestEntry{77, 2})) << "the moves of the board it was solved on";
   EXPECT_TRUE(Contains(App().LoadGuestSave().Data().best, Core::BestEntry{77, 2})) << "the guest's own best stays";
+
+  // Each moved in as it was made, so asking again sends none of them.
+  Settle();
+  const std::size_t sent = anna.network.Sent("/api/progress/import").size();
+  App().Runs().ImportGuestSolutions();
+  Settle();
+  EXPECT_EQ(anna.network.Sent("/api/progress/import").size(), sent);
 }
 
 TEST_F(AccountSheetTest, RegisteringWithoutTheTransferGoesOnInLocalPractice) {
