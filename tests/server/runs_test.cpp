@@ -275,6 +275,18 @@ TEST_F(Runs, ImportAGuestSolutionMadeOnTheBoardThatALevelHadBefore) {
   EXPECT_EQ(Wallet().coins, coins + 10);
   const Networking::VerifiedProgress verified = Verified();
   EXPECT_EQ(FindBy(verified.best, &Core::BestEntry::id, 79), nullptr);
+
+  // The daily templates keep their earlier boards as well, but no daily result moves in, whichever board it solves.
+  const auto daily = std::ranges::find_if(ServerRig::Catalog().DailyTemplates(), [](const Core::Level& level) {
+    return !ServerRig::Catalog().EarlierBoards(level.id).empty();
+  });
+  ASSERT_NE(daily, ServerRig::Catalog().DailyTemplates().end());
+  for (const char* kind : {"daily", "campaign"}) {
+    body = ImportOf(ServerRig::Catalog().EarlierBoards(daily->id).front());
+    body.entries[0].kind = kind;
+    EXPECT_EQ(ErrorOf(Import(body)), "level_unknown") << kind;
+  }
+  EXPECT_EQ(Wallet().coins, coins + 10);
 }
 
 // Level 77's earlier board had a par one below the present one. A solution made there keeps its moves, as the guest's
