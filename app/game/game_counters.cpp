@@ -43,9 +43,7 @@ void GameScreen::RenderCounters() {
   countText->SetText(fmt::format("{} / {}", app.Board().ChipsAtGoal(), app.state.chips.size()));
   moveText->SetText(std::to_string(app.moves));
   RenderTools();
-  if (const Ref<TextLabel>& roomInfo = app.Lobby().roomInfoText) {
-    roomInfo->SetText(app.Bridge().RoomPlayerSummary());
-  }
+  app.Lobby().ShowRoomPlayers();
   app.Lobby().RefreshInviteButton();
   app.Board().RenderBoard(app.animating);
   app.Album().RefreshTeamAlbum();

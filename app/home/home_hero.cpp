@@ -1,5 +1,8 @@
 #include "app/home/home_hero.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/game/stars.hpp"
 #include "app/menus/campaign_sheet.hpp"
 #include "app/screen_kit.hpp"
@@ -12,6 +15,21 @@ namespace Vusk::UI {
 namespace {
 
 constexpr Vec2 StageCentre(0, 30);
+/// The play circle's share of the stage's diameter.
+constexpr float PlayShare = 0.9F;
+/// How far below the circle's centre the call to play stands, as a share of the diameter.
+constexpr float CallDrop = 0.27F;
+/// Half the height of the call's letters at its largest size.
+constexpr float CallHalfHeight = 8;
+constexpr int CallSize = 12;
+constexpr int SmallestCallSize = 8;
+
+/// The widest line that stays inside the play circle at the height of the call to play.
+float CallWidth(float diameter) {
+  const float radius = PlayShare * diameter / 2;
+  const float reach = CallDrop * diameter + CallHalfHeight;
+  return std::min(0.85F * diameter, 2 * std::sqrt(std::max(0.0F, radius * radius - reach * reach)));
+}
 
 }  // namespace
 
@@ -71,7 +89,7 @@ void HomeHero::DrawPlayCircle(float diameter) {
   const auto play =
       ui.TextButton(homeHero, "", [this] { app.Navigation().PlayCurrentLevel(); }, palette.textColor, Hex("294a48"));
   BackgroundOf(play)->SetShape(VuskShape::Circle).SetShaded();
-  homePlayPulse = Centre(play, 0.9F * diameter, 0.9F * diameter, StageCentre).SetName("HomePlay");
+  homePlayPulse = Centre(play, PlayShare * diameter, PlayShare * diameter, StageCentre).SetName("HomePlay");
   homePulseFeedback = homePlayPulse->Get<VuskPressFeedback>();
   ui.Graphic(play, "StageRim", VuskShape::Ring, palette.accent.WithAlpha(0.58F), diameter)->SetStroke(1);
 
@@ -81,8 +99,9 @@ void HomeHero::DrawPlayCircle(float diameter) {
   const std::string destination = app.room ? app.room->code : std::to_string(app.Navigation().HomeLevel().id);
   Centre(line(app.room ? "КОМНАТА" : "УРОВЕНЬ", 10, palette.goalColor), 140, 20, {0, 0.27 * diameter});
   Centre(line(destination, 48, palette.textColor).SetBestFit(20, 48), 0.76F * diameter, 60, {0, 5});
-  Centre(line(app.room ? "ВЕРНУТЬСЯ  ›" : "ИГРАТЬ  ›", 12, palette.accent).SetBold(), 0.85F * diameter, 22,
-         {0, -0.27 * diameter});
+  // The call stands low in the circle, where it is narrower than the stage: a longer one is set smaller.
+  TextLabel& call = line(app.room ? "ВЕРНУТЬСЯ  ›" : "ИГРАТЬ  ›", CallSize, palette.accent).SetBold();
+  Centre(call.SetBestFit(SmallestCallSize, CallSize), CallWidth(diameter), 22, {0, -CallDrop * diameter});
 }
 
 void HomeHero::DrawResults(float diameter) {

@@ -8,6 +8,7 @@
 #include "player/saves/save_switcher.hpp"
 #include "player/social/profile_sheet.hpp"
 #include "player/social/rankings_sheet.hpp"
+#include "ui/text/name_line.hpp"
 #include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
@@ -45,8 +46,10 @@ void AccountPage::BuildSummary(const Ref<Node>& content, const Networking::Accou
   const Networking::AccountProgression& progression = app.Account().Progression() ? *app.Account().Progression() : none;
   const auto medals = std::ranges::count(progression.medals, true, &Core::MedalProgress::earned);
 
-  const Ref<Node> summary = ui.Panel(content, "AccountSummary", palette.goalSoft, 12, 12, 5);
-  ui.Label(summary, "@" + NeutralServerText(identity.username), 16, palette.textColor);
+  constexpr float SummaryPadding = 12;
+  const Ref<Node> summary = ui.Panel(content, "AccountSummary", palette.goalSoft, 12, SummaryPadding, 5);
+  FitNameLine(*ui.Label(summary, "", 16, palette.textColor), {.before = "@", .name = identity.username}, 12,
+              sheets.ContentWidth() - 2 * SummaryPadding);
   ui.Label(summary, RatingLine("Дуэли", progression.rating), 14, palette.muted);
   if (progression.modeRatings && progression.modeRatings->race) {
     ui.Label(summary, RatingLine("Гонки", *progression.modeRatings->race), 14, palette.muted);

@@ -5,6 +5,7 @@
 #include "player/account/privacy_link.hpp"
 #include "player/social/rankings_sheet.hpp"
 #include "player/wallet/player_wallet.hpp"
+#include "ui/text/name_line.hpp"
 #include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
@@ -12,8 +13,8 @@ namespace Vusk::UI {
 void AccountSheet::OpenAccount() {
   form.RememberTyped();
   const Networking::AccountIdentity* identity = app.HasAccount() ? app.Account().Account() : nullptr;
-  const Ref<Node> content =
-      sheets.Open(Kind, "ПРОФИЛЬ И ОБЛАКО", identity ? NeutralServerText(identity->name) : "Твои результаты с тобой");
+  const Ref<Node> content = identity ? sheets.Open(Kind, "ПРОФИЛЬ И ОБЛАКО", NameLine{.name = identity->name})
+                                     : sheets.Open(Kind, "ПРОФИЛЬ И ОБЛАКО", "Твои результаты с тобой");
   accountStatusText = ui.Label(content, NeutralServerText(app.Account().Status()), 14, palette.muted);
   if (identity) {
     page.Build(content, *identity);

@@ -6,6 +6,7 @@
 #include "player/account/account_sheet.hpp"
 #include "player/account/password_input.hpp"
 #include "player/account/privacy_link.hpp"
+#include "ui/text/name_line.hpp"
 #include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
@@ -51,8 +52,8 @@ void DeletionSheet::UpdateAccountDeletionForm() {
 }
 
 void DeletionSheet::BuildWarnings(const Ref<Node>& content) {
-  ui.Label(content, "@" + NeutralServerText(app.Account().Account()->username), 16, palette.accent, 26)
-      ->SetBestFit(11, 16);
+  FitNameLine(*ui.Label(content, "", 16, palette.accent, 26),
+              {.before = "@", .name = app.Account().Account()->username}, 11, sheets.ContentWidth());
   ui.Label(content,
            "Это необратимо. Облачные решения, медали, звёзды, кошелёк и сессии аккаунта будут удалены. Завершённые "
            "матчи сохранят обезличенный результат.",

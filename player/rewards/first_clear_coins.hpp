@@ -18,8 +18,8 @@ class FirstClearCoins : public Controller {
   Routine PresentBanner(int amount);
   /// Returns the banner's coin.
   Ref<Node> BuildBanner(const Ref<Node>& layer, int amount);
-  /// How far below the safe area's top edge the banner's top stands.
-  [[nodiscard]] float BannerTop() const;
+  /// Where the banner stands in the safe area: clear of the header, the balance and an open sheet.
+  [[nodiscard]] Rect BannerPlace() const;
   Routine FlyCoins(Ref<Node> layer, Vec2 start, int count);
 
   int queuedVictoryCoins = 0;

@@ -6,6 +6,7 @@
 
 #include "base/text.hpp"
 #include "platform/services/resources.hpp"
+#include "ui/text/name_line.hpp"
 #include "ui/toolkit.hpp"
 
 namespace Vusk::UI {
@@ -27,8 +28,6 @@ constexpr std::array<Metal, PodiumPlaces> Metals{{
 }};
 
 constexpr int NameSize = 16;
-/// More than any banner can show.
-constexpr std::size_t MostNameCharacters = 64;
 constexpr float MissingWingsAspect = 3;
 constexpr float ConstellationAspect = 1488.0F / 320;
 
@@ -53,16 +52,11 @@ Ref<Node> TextFrame(const Factory& ui, const Ref<Node>& parent, std::string name
   return ui.Rect(parent, std::move(name))->SetAnchors(min, max).SetOffsets({}, {});
 }
 
-/// A banner has room for one line. Left to wrap, a long name would take itself or the suffix out of sight, so a name
-/// that does not fit at the label's present size loses its end instead. The label then grows as far as there is room.
-TextLabel& FitName(TextLabel& label, const std::string& prefix, const PodiumPlace& place, float room) {
-  const char* suffix = place.you ? YouSuffix : "";
-  label.SetBold().SetText(prefix + place.name + suffix);
-  for (std::size_t kept = std::min(CodePointCount(place.name), MostNameCharacters);
-       kept > 1 && label.PreferredWidth() > room; --kept) {
-    label.SetText(fmt::format("{}{}…{}", prefix, Trim(TruncateCodePoints(place.name, kept - 1)), suffix));
-  }
-  return label.SetBestFit(label.FontSize(), NameSize).SetFontSize(NameSize).SetTruncate();
+/// A banner has room for one line: a long name loses its end rather than take itself or the suffix out of sight. The
+/// label still wraps, so that a line too wide at one size is set smaller rather than run out of the banner.
+TextLabel& FitName(TextLabel& label, const std::string& prefix, const PodiumPlace& place, int smallest, float room) {
+  const NameLine line{.before = prefix, .name = place.name, .after = place.you ? YouSuffix : ""};
+  return FitNameLine(label.SetBold(), line, smallest, room).SetWrap(true).SetTruncate();
 }
 
 TextLabel& ScoreLabel(const Factory& ui, const Ref<Node>& frame, const std::string& score, const Metal& metal,
@@ -90,8 +84,8 @@ void Podium::AddWinged(const PodiumPlace& place) {
   Pin(number->SetBold().SetAlign(Align::MiddleCentre), InCrop({0.175, 0.45}, crop), {28, 32});
 
   const Ref<Node> frame = TextFrame(ui, wings, "PodiumText", InCrop({0.43, 0.22}, crop), InCrop({0.89, 0.65}, crop));
-  const Ref<TextLabel> name = ui.Label(frame, "", 11, ui.palette.textColor);
-  TopLabel(FitName(*name, "", place, WidthOf(frame, width)), 0, 22).SetName("PodiumName");
+  const Ref<TextLabel> name = ui.Label(frame, "", NameSize, ui.palette.textColor);
+  TopLabel(FitName(*name, "", place, 11, WidthOf(frame, width)), 0, 22).SetName("PodiumName");
   TopLabel(ScoreLabel(ui, frame, place.score, metal, 9), 23, 20).SetName("PodiumScore");
 }
 
@@ -103,8 +97,8 @@ void Podium::AddConstellation(const PodiumPlace& place) {
           {0.015625F, metal.constellationY, 0.96875F, 0.3125F});
 
   const Ref<Node> frame = TextFrame(ui, card, "ConstellationText", {0.28, 0.21}, {0.74, 0.78});
-  const Ref<TextLabel> name = ui.Label(frame, "", 10, place.you ? ui.palette.goalColor : ui.palette.textColor);
-  TopLabel(FitName(*name, fmt::format("{}. ", place.rank), place, WidthOf(frame, width)), 0, 23);
+  const Ref<TextLabel> name = ui.Label(frame, "", NameSize, place.you ? ui.palette.goalColor : ui.palette.textColor);
+  TopLabel(FitName(*name, fmt::format("{}. ", place.rank), place, 10, WidthOf(frame, width)), 0, 23);
   TopLabel(ScoreLabel(ui, frame, place.score, metal, 9), 24, 20).SetName("ConstellationScore");
 }
 

@@ -4,6 +4,7 @@
 #include "app/screen_kit.hpp"
 #include "player/account/account_sheet.hpp"
 #include "player/social/history_card.hpp"
+#include "ui/text/name_line.hpp"
 #include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
@@ -34,7 +35,8 @@ void ProfileSheet::BuildPlayerProfile() {
   }
   const Networking::AccountClient& account = app.Account();
   const Ref<Node> content = sheets.Open(Kind, "ТВОЙ ПРОФИЛЬ", "Статистика и история");
-  ui.Label(content, NeutralServerText(account.Account()->name), 20, palette.textColor);
+  FitNameLine(*ui.Label(content, "", 20, palette.textColor), {.name = account.Account()->name}, 14,
+              sheets.ContentWidth());
   ui.Label(content, NeutralServerText(account.PlayerProfileStatus()), 13,
            account.PlayerProfileFresh() ? palette.muted : palette.accent);
   BuildStatistics(content);

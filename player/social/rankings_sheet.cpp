@@ -8,6 +8,7 @@
 #include "player/social/podium.hpp"
 #include "player/social/rating_title.hpp"
 #include "rooms/lobby/ranked_sheets.hpp"
+#include "ui/text/name_line.hpp"
 #include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
@@ -18,6 +19,9 @@ using Networking::LeaderboardEntry;
 constexpr int ListedPlaces = 50;
 /// The sheet's margins, left and right together.
 constexpr float SideMargins = 36;
+constexpr float RowPadding = 10;
+/// A row's name is smaller than this only when it loses its end.
+constexpr int SmallestRowNameSize = 12;
 
 }  // namespace
 
@@ -96,10 +100,11 @@ void RankingsSheet::BuildLeaderboardCard(const Ref<Node>& content, Podium& podiu
     }
     return;
   }
-  const Ref<Node> card =
-      ui.Panel(content, fmt::format("Rank {}", entry.rank), you ? palette.goalSoft : palette.boardColor, 10, 10, 2);
-  ui.Label(card, fmt::format("{}. {}{}", entry.rank, NeutralServerText(entry.name), you ? YouSuffix : ""), 16,
-           palette.textColor);
+  const Ref<Node> card = ui.Panel(content, fmt::format("Rank {}", entry.rank),
+                                  you ? palette.goalSoft : palette.boardColor, 10, RowPadding, 2);
+  const NameLine line{.before = fmt::format("{}. ", entry.rank), .name = entry.name, .after = you ? YouSuffix : ""};
+  FitNameLine(*ui.Label(card, "", 16, palette.textColor), line, SmallestRowNameSize,
+              sheets.ContentWidth() - 2 * RowPadding);
   ui.Label(card, RowScore(rankingsKind, entry), 14, palette.muted, 28)->SetBestFit(10, 14).SetTruncate();
 }
 

@@ -96,11 +96,11 @@ std::string RoomBridge::RoomMessage() const {
   return RoomStatusText(*app.room);
 }
 
-std::string RoomBridge::RoomPlayerSummary() const {
+std::vector<NameLine> RoomBridge::RoomPlayerLines() const {
   if (!app.room) {
     return {};
   }
-  return IsRaceRoom(*app.room) ? app.Race().RacePlayerSummary() : SeatSummary(*app.room);
+  return IsRaceRoom(*app.room) ? app.Race().RacePlayerLines() : SeatLines(*app.room);
 }
 
 int RoomBridge::SecondsUntil(std::int64_t serverTime) const {
@@ -157,8 +157,8 @@ void RoomBridge::ShowLobby(const RoomSnapshot& snapshot) {
     app.Navigation().LeaveBoard();
     app.Shell().BuildShell();
     app.Modes().OpenRoomLobby();
-  } else if (const Ref<TextLabel>& summary = app.Lobby().roomInfoText) {
-    summary->SetText(RoomPlayerSummary() + "\n" + RoomMessage());
+  } else if (app.Lobby().roomInfoText) {
+    app.Lobby().ShowRoomPlayers(RoomMessage());
     app.Lobby().RefreshInviteButton();
     sheets.FitOverlay();
   }

@@ -6,6 +6,7 @@
 
 #include "app/controller.hpp"
 #include "rooms/lobby/room_results.hpp"
+#include "ui/text/name_line.hpp"
 
 namespace Vusk::UI {
 
@@ -34,7 +35,7 @@ class RoomBridge : public Controller {
   /// The status line of the room's board.
   [[nodiscard]] std::string RoomMessage() const;
   /// The room's seats, one a line.
-  [[nodiscard]] std::string RoomPlayerSummary() const;
+  [[nodiscard]] std::vector<NameLine> RoomPlayerLines() const;
   /// Whole seconds until a server time; never less than 1.
   [[nodiscard]] int SecondsUntil(std::int64_t serverTime) const;
 

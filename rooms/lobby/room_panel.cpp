@@ -23,12 +23,13 @@ using Networking::RoomSnapshot;
 namespace DuelType = Networking::DuelType;
 
 constexpr const char* DefaultName = "Игрок";
+constexpr float PanelPadding = 14;
 constexpr int MaxNameLength = 20;
 
 }  // namespace
 
 void RoomPanel::BuildRoomPanel(const Ref<Node>& parent) {
-  const Ref<Node> panel = ui.Panel(parent, "Room", palette.surface, 16, 14, 9);
+  const Ref<Node> panel = ui.Panel(parent, "Room", palette.surface, 16, PanelPadding, 9);
   ui.Label(panel, Heading(), 14, palette.muted);
   app.Ranked().BuildPendingRankedEntry(panel);
   if (const RoomSnapshot* room = ShownRoom()) {
@@ -46,6 +47,17 @@ void RoomPanel::CopyRoomInvite() {
     host.device.SetClipboard(Networking::InviteLink(app.room->code, host.build));
     Toast("Ссылка скопирована. Отправь её другу.");
   }
+}
+
+void RoomPanel::ShowRoomPlayers(const std::string& message) {
+  if (!roomInfoText) {
+    return;
+  }
+  std::vector<NameLine> lines = app.Bridge().RoomPlayerLines();
+  if (!message.empty()) {
+    lines.push_back({.before = message});
+  }
+  FitNameLines(*roomInfoText, lines, sheets.ContentWidth() - 2 * PanelPadding);
 }
 
 void RoomPanel::RefreshInviteButton() {
@@ -89,7 +101,8 @@ void RoomPanel::BuildHeldRoom(const Ref<Node>& panel, const RoomSnapshot& room) 
   inviteButton = ui.TextButton(
       panel, "Пригласить по логину", [this] { app.Invites().OpenPlayerInvite(); }, palette.textColor, palette.surface);
   inviteButton->GetNode().SetActive(app.Rooms().CanInviteAccountPlayer());
-  roomInfoText = ui.Label(panel, app.Bridge().RoomPlayerSummary(), 15, palette.textColor);
+  roomInfoText = ui.Label(panel, "", 15, palette.textColor);
+  ShowRoomPlayers();
   ui.TextButton(panel, "Выйти из комнаты", [this] { app.Bridge().LeaveRoom(); }, palette.muted, palette.surface);
   if (room.ranked) {
     ui.Label(panel, "После старта выход считается поражением. При потере связи есть 60 секунд на возврат.", 13,

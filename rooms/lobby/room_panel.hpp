@@ -16,6 +16,8 @@ class RoomPanel : public Controller {
   void CopyRoomInvite();
   /// Shows "Пригласить по логину" only while the room can take an invited player; again after every snapshot.
   void RefreshInviteButton();
+  /// Writes the seats into the summary of the open lobby, each on one line, and a message below them when given.
+  void ShowRoomPlayers(const std::string& message = "");
   /// Asks before an invitation takes the player out of that room. `join` runs only for the account that was asked.
   void ConfirmRoomSwitch(const Networking::RoomSnapshot& held, Action join, Action stay);
 

@@ -106,16 +106,16 @@ std::string SeatName(std::string_view name) {
   return ShortServerName(name, Longest);
 }
 
-std::string SeatSummary(const RoomSnapshot& room) {
-  std::vector<std::string> lines;
+std::vector<NameLine> SeatLines(const RoomSnapshot& room) {
+  std::vector<NameLine> lines;
   for (int seat = 0; seat < Count(room.players); ++seat) {
-    lines.push_back(fmt::format("{}{}   {}", SeatName(room.players[seat].name), seat == room.you ? " · ты" : "",
-                                SeatState(room, seat)));
+    lines.push_back({.name = SeatName(room.players[seat].name),
+                     .after = fmt::format("{}   {}", seat == room.you ? " · ты" : "", SeatState(room, seat))});
   }
   if (room.players.size() <= 1) {
-    lines.emplace_back("Ждём второго игрока…");
+    lines.push_back({.before = "Ждём второго игрока…"});
   }
-  return Join(lines, "\n");
+  return lines;
 }
 
 std::string StakeText(const RoomStake& stake) {

@@ -3,8 +3,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "account/wire/room_snapshot.hpp"
+#include "ui/text/name_line.hpp"
 
 namespace Vusk::UI {
 
@@ -12,10 +14,10 @@ namespace Vusk::UI {
 std::string RoomStatusText(const Networking::RoomSnapshot& room);
 /// How a finished race was decided: by both results, or by what ended it before that.
 std::string RaceSettlement(const Networking::RoomSnapshot& room);
-/// The seats of a classic duel or a co-op room, one a line.
-/// A seated player's name as the seat lines show it: neutral, and short enough that a line breaks only between words.
+/// A seated player's name as the seat lines show it: neutral, and no longer than the server keeps a name.
 std::string SeatName(std::string_view name);
-std::string SeatSummary(const Networking::RoomSnapshot& room);
+/// The seats of a classic duel or a co-op room, one a line.
+std::vector<NameLine> SeatLines(const Networking::RoomSnapshot& room);
 std::string StakeText(const Networking::RoomStake& stake);
 
 }  // namespace Vusk::UI

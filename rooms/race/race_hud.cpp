@@ -46,9 +46,7 @@ void RaceHud::RenderRaceCounters() {
   RenderRaceHud();
   screen.messageText->SetText(Message(standing));
   screen.resetButton->SetInteractable(app.CanPlay());
-  if (const Ref<TextLabel>& roomInfo = app.Lobby().roomInfoText) {
-    roomInfo->SetText(app.Bridge().RoomPlayerSummary());
-  }
+  app.Lobby().ShowRoomPlayers();
   app.Board().RenderBoard(app.animating);
 }
 
@@ -62,21 +60,25 @@ void RaceHud::RenderRaceHud() {
   block->otherTrack.Render(standing.otherName, standing.other);
 }
 
-std::string RaceHud::RacePlayerSummary() const {
+std::vector<NameLine> RaceHud::RacePlayerLines() const {
   if (app.IsPracticeRace()) {
     const RaceStanding standing = Standing();
-    return SummaryOf("Ты", standing.own.completed, standing.own.totalMoves) + "    " +
-           SummaryOf("Бот", standing.other->completed, standing.other->totalMoves);
+    return {{.before = SummaryOf("Ты", standing.own.completed, standing.own.totalMoves) + "    " +
+                       SummaryOf("Бот", standing.other->completed, standing.other->totalMoves)}};
   }
   if (!app.room || app.room->players.empty()) {
-    return "Пригласи друга в гонку.";
+    return {{.before = "Пригласи друга в гонку."}};
   }
-  std::vector<std::string> lines;
+  std::vector<NameLine> lines;
   for (const Networking::RoomPlayer& seat : app.room->players) {
-    const std::string name = &seat == OwnRacePlayer() ? "Ты" : SeatName(seat.name);
-    lines.push_back(SummaryOf(name, seat.completed, seat.totalMoves) + " · " + RaceTime(seat.elapsedMs));
+    const std::string after = SummaryOf("", seat.completed, seat.totalMoves) + " · " + RaceTime(seat.elapsedMs);
+    if (&seat == OwnRacePlayer()) {
+      lines.push_back({.before = "Ты" + after});
+    } else {
+      lines.push_back({.name = SeatName(seat.name), .after = after});
+    }
   }
-  return Join(lines, "\n");
+  return lines;
 }
 
 const Networking::RoomPlayer* RaceHud::OwnRacePlayer() const {

@@ -7,6 +7,7 @@
 
 #include "app/controller.hpp"
 #include "rooms/race/race_views.hpp"
+#include "ui/text/name_line.hpp"
 
 namespace Vusk::UI {
 
@@ -26,7 +27,7 @@ class RaceHud : public Controller {
                      std::int64_t otherTime, const std::string& note, Action again);
 
   /// The racers, one a line.
-  [[nodiscard]] std::string RacePlayerSummary() const;
+  [[nodiscard]] std::vector<NameLine> RacePlayerLines() const;
   // Null without a room or without that seat.
   [[nodiscard]] const Networking::RoomPlayer* OwnRacePlayer() const;
   [[nodiscard]] const Networking::RoomPlayer* OtherRacePlayer() const;

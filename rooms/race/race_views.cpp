@@ -6,6 +6,7 @@
 
 #include "base/text.hpp"
 #include "rooms/race/race_style.hpp"
+#include "ui/text/name_line.hpp"
 #include "ui/toolkit.hpp"
 
 namespace Vusk::UI {
@@ -132,11 +133,8 @@ void RaceTrack::RenderName(const std::string& name) {
     return;
   }
   fullName = name;
-  playerName->SetText(name);
-  const float room = playerName->GetNode().Width();
-  for (std::size_t kept = CodePointCount(name); kept > 1 && playerName->PreferredWidth() > room; --kept) {
-    playerName->SetText(TruncateCodePoints(name, kept - 1) + "…");
-  }
+  // The track's names keep the size of the track's other texts, and lose their end sooner.
+  FitNameLine(*playerName, {.name = name}, playerName->FontSize(), playerName->GetNode().Width());
 }
 
 void RaceTrack::RenderRaceSegments(int completed) const {

@@ -5,12 +5,17 @@
 #include "account/account_client.hpp"
 #include "account/wire/leaderboard.hpp"
 #include "account/wire/room_requests.hpp"
+#include "app/game/game_screen.hpp"
+#include "app/home/home_screen.hpp"
 #include "app/play/victory_sheet.hpp"
 #include "app/shell/navigator.hpp"
 #include "base/record.hpp"
 #include "base/text.hpp"
+#include "core/puzzle/puzzle_engine.hpp"
 #include "platform/scene/scene.hpp"
+#include "player/rewards/reward_receipts.hpp"
 #include "player/saves/run_journal.hpp"
+#include "player/saves/save_switcher.hpp"
 #include "rooms/race/practice_race.hpp"
 #include "rooms/weekly/weekly_expedition.hpp"
 #include "tests/cups/featured_test.hpp"
@@ -43,6 +48,18 @@ std::string LongName() {
   return name;
 }
 
+/// The longest name that the server takes, one word of its widest letters.
+std::string WideName() {
+  std::string name;
+  for (int letter = 0; letter < 20; ++letter) {
+    name += "Ж";
+  }
+  return name;
+}
+
+/// A name that would colour what follows it, were markup read.
+const std::string MarkupName = "<color=#FF0000>x";
+
 /// A phone of the parameter's size, signed in, and the check of its screen.
 template <class Fixture>
 class Walked : public Fixture, public testing::WithParamInterface<PhoneSize> {
@@ -59,13 +76,44 @@ class Walked : public Fixture, public testing::WithParamInterface<PhoneSize> {
   void LookAtTheWinAndItsBanner(const std::string& screen) {
     this->anna.SolveBoard();
     this->anna.WaitForSheet("solo");
-    this->anna.WaitFor("the first-clear banner", [&] { return static_cast<bool>(this->anna.Find("FirstClearPrize")); });
-    this->anna.GetHost().GetScene().UpdateLayout();
-    EXPECT_FALSE(
-        this->anna.Find("FirstClearPrize")->WorldBounds().Overlaps(this->anna.App().sheets.Panel()->WorldBounds()))
-        << "the banner covers the victory sheet";
+    ExpectTheBannerClear(screen);
     check.Look(screen);
     EXPECT_EQ(check.Report(), "");
+  }
+
+  /// The first-clear banner, once it stands, leaves in sight what the player needs: an open sheet, the screen's header
+  /// with its title, and the balance that its coins fly to; and it keeps off the window's edges.
+  void ExpectTheBannerClear(const std::string& screen) {
+    GamePhone& phone = this->anna;
+    phone.WaitFor("the first-clear banner", [&] { return static_cast<bool>(phone.Find("FirstClearPrize")); });
+    phone.GetHost().GetScene().UpdateLayout();
+    const UI::VuskApp& app = phone.App();
+    const Rect banner = phone.Find("FirstClearPrize")->WorldBounds();
+    const Ref<Node>& counter = app.gameVisible ? app.Game().gameCoinArt : app.Home().homeCoinArt;
+    const std::vector<std::pair<std::string, Ref<Node>>> kept = {{"the sheet", app.sheets.Panel()},
+                                                                 {"the balance", counter ? counter->Parent() : nullptr},
+                                                                 {"the header", phone.Find("GameHeader")},
+                                                                 {"the title", phone.Find("GameStage")},
+                                                                 {"the header", phone.Find("Header")}};
+    constexpr float Gap = 4;
+    for (const auto& [what, node] : kept) {
+      if (node && node->IsActiveInHierarchy()) {
+        EXPECT_FALSE(banner.Widened(Gap).Overlaps(node->WorldBounds()))
+            << screen << ": the banner " << Describe(banner) << " covers or touches " << what << " "
+            << Describe(node->WorldBounds());
+      }
+    }
+    const Rect window{0, 0, phone.display.size.x, phone.display.size.y};
+    EXPECT_TRUE(window.Widened(-Gap).Contains(banner.Min()) && window.Widened(-Gap).Contains(banner.Max()))
+        << screen << ": the banner " << Describe(banner) << " touches the window's edge";
+  }
+
+  /// Home as the hero stands now.
+  void LookAtHome(const std::string& screen) {
+    this->anna.App().sheets.CloseOverlay();
+    this->anna.App().Navigation().ShowHome();
+    this->world.Frames(2);
+    check.Look(screen);
   }
 
   ScreenCheck check{this->anna};
@@ -83,6 +131,49 @@ class SoloWalk : public Walked<OnlineGameTest> {
 TEST_P(SoloWalk, AWonBoardAndItsFirstClearBanner) {
   anna.OpenLevel(3);
   LookAtTheWinAndItsBanner("victory sheet");
+  LookAtHome("home, the next level");
+  EXPECT_EQ(check.Report(), "");
+}
+
+TEST_P(SoloWalk, AFirstClearAboveParAndItsBanner) {
+  // Above par the card has a third button, and room around it is shortest.
+  // A first tap after which the board takes more than its par.
+  const auto detour = [&]() -> std::optional<int> {
+    const UI::VuskApp& app = anna.App();
+    for (const Core::Chip& chip : app.state.chips) {
+      const Core::StepResult step = Core::PuzzleEngine::Step(app.level, app.state, chip.id);
+      const auto rest = step.changed && !Core::PuzzleEngine::IsWon(app.level, step.state)
+                            ? Core::PuzzleEngine::Solve(app.level, step.state, 200000).solution
+                            : std::nullopt;
+      if (rest && 1 + static_cast<int>(rest->size()) > app.level.par) {
+        return chip.id;
+      }
+    }
+    return std::nullopt;
+  };
+  std::optional<int> tap;
+  for (int id = 4; id <= 12 && !tap; ++id) {
+    anna.OpenLevel(id);
+    anna.WaitFor("a playable board", [&] { return anna.App().CanPlay(); });
+    tap = detour();
+  }
+  ASSERT_TRUE(tap) << "no early level takes a detour";
+  anna.TapChip(*tap);
+  anna.SolveBoard();
+  anna.WaitForSheet("solo");
+  ASSERT_GT(anna.App().moves, anna.App().level.par);
+  EXPECT_TRUE(anna.Shows("Повторить"));
+  ExpectTheBannerClear("victory sheet above par");
+  check.Look("victory sheet above par");
+  EXPECT_EQ(check.Report(), "");
+}
+
+TEST_P(SoloWalk, ABannerOverAReceiptAtHome) {
+  LookAtHome("home");
+  anna.App().Receipts().ShowRewardReceipt("Задание выполнено", 20, 0, "Три точных решения");
+  anna.App().Receipts().BuildVictoryCoinReceipt(5);
+  ExpectTheBannerClear("home, a receipt open");
+  EXPECT_EQ(check.Report(), "");
 }
 
 TEST_P(SoloWalk, AWinThatCannotBeKeptAndASaveThatCouldNotBeRead) {
@@ -146,6 +237,15 @@ TEST_P(BoardsWalk, TheWeekTheBotRaceAndAnExpeditionAsAGuestAndSignedIn) {
   EXPECT_EQ(check.Report(), "");
 }
 
+TEST_P(BoardsWalk, HomeOnTheLocalPath) {
+  SignIn();
+  anna.App().Saves().SwitchGuestPractice();
+  anna.WaitFor("the local path", [&] { return anna.App().localPractice; });
+  LookAtHome("home, local practice");
+  EXPECT_TRUE(anna.Shows("ЛОКАЛЬНЫЙ ПУТЬ · СОХРАНЁН"));
+  EXPECT_EQ(check.Report(), "");
+}
+
 TEST_P(BoardsWalk, ASignedInPlayersWonBoardAndItsFirstClearBanner) {
   SignIn();
   anna.OpenLevel(51);
@@ -184,11 +284,16 @@ TEST_P(BoardsWalk, TheGuestsAndTheAccountsSavesFoundDamagedAtASignedInStart) {
 
 INSTANTIATE_TEST_SUITE_P(Phones, BoardsWalk, Sizes, SizeName);
 
-/// Signed in, with every name in the rankings as long as a server may send it.
+/// Signed in under the longest name of the widest letters, with names in the rankings as long as a server may send
+/// them, as wide, and of markup, on the podium and below it.
 class NamesWalk : public Walked<OnlineGameTest> {
  protected:
   void SetUp() override {
-    const std::vector<std::string> ids = {server.Register("boris").id, server.Register("carl").id};
+    std::vector<std::pair<std::string, std::string>> ids;
+    const std::vector<std::string> names = {LongName(), WideName(), MarkupName, WideName(), MarkupName, LongName()};
+    for (const char* login : {"boris", "carl", "dave", "erik", "fedor", "gleb"}) {
+      ids.emplace_back(server.Register(login).id, names.at(ids.size()));
+    }
     world.server = [real = world.server, ids](const HttpRequest& request) {
       HttpResponse response = real(request);
       const std::string target = TargetOf(request);
@@ -196,13 +301,13 @@ class NamesWalk : public Walked<OnlineGameTest> {
         // A table of two, whatever the players have done, so that there are names to show.
         LeaderboardEnvelope board = FromJson<LeaderboardEnvelope>(response.body).value();
         board.entries.clear();
-        for (const std::string& id : ids) {
+        for (const auto& [id, name] : ids) {
           board.entries.push_back({.rank = static_cast<int>(board.entries.size()) + 1,
                                    .rating = 1000,
                                    .stars = 3,
                                    .completed = 1,
                                    .accountId = id,
-                                   .name = LongName()});
+                                   .name = name});
         }
         board.totalPlayers = static_cast<int>(board.entries.size());
         if (board.you) {
@@ -212,7 +317,9 @@ class NamesWalk : public Walked<OnlineGameTest> {
       }
       return response;
     };
-    LaunchSignedIn(anna, "anna", 100);
+    server.Register("anna", WideName());
+    anna.Launch();
+    anna.SignIn("anna", ServerRig::Password);
     Walked::SetUp();
   }
 };
@@ -221,6 +328,8 @@ TEST_P(NamesWalk, RankingsKeepALongNameInItsPlace) {
   anna.PressText("Рейтинг");
   world.Run(1);
   EXPECT_TRUE(anna.Shows("‹b›Бот‹/b›")) << "the long name is not on show";
+  EXPECT_TRUE(anna.Shows("‹color=#FF0000›x")) << "the name of markup is not on show";
+  EXPECT_FALSE(anna.Shows(MarkupName));
   check.Look("rankings");
   for (const char* kind : {"Кубок", "Гонки", "Дуэли"}) {
     anna.PressText(kind);
@@ -235,6 +344,7 @@ TEST_P(NamesWalk, RankingsKeepALongNameInItsPlace) {
   world.Run(1);
   check.Look("profile");
   EXPECT_FALSE(anna.Shows("<b>"));
+  EXPECT_FALSE(anna.Shows(MarkupName));
   EXPECT_EQ(check.Report(), "");
 }
 
@@ -245,6 +355,31 @@ class RoomWalk : public Walked<RoomsTest> {
   void SetUp() override {
     LaunchSignedIn(anna, "anna");
     Walked::SetUp();
+  }
+
+  /// Whatever the server sends of the other seat's name, the lobby and the board show it.
+  void NameTheOtherSeat(std::string name) {
+    world.server = [real = world.server, name = std::move(name)](const HttpRequest& request) {
+      HttpResponse response = real(request);
+      if (!response.Succeeded() || !TargetOf(request).starts_with("/api/rooms/")) {
+        return response;
+      }
+      const auto rename = [&](RoomSnapshot& room) {
+        for (std::size_t seat = 0; seat < room.players.size(); ++seat) {
+          if (static_cast<int>(seat) != room.you) {
+            room.players[seat].name = name;
+          }
+        }
+      };
+      if (auto envelope = FromJson<RoomEnvelope>(response.body); envelope && envelope->room) {
+        rename(*envelope->room);
+        response.body = ToJson(*envelope);
+      } else if (auto room = FromJson<RoomSnapshot>(response.body); room && !room->code.empty()) {
+        rename(*room);
+        response.body = ToJson(*room);
+      }
+      return response;
+    };
   }
 };
 
@@ -263,29 +398,16 @@ TEST_P(RoomWalk, TheLobbyBeforeAndAfterThePartnerComesAndTheRace) {
   EXPECT_EQ(check.Report(), "");
 }
 
+TEST_P(RoomWalk, HomeWithARoomHeld) {
+  anna.App().Rooms().Create(DuelType::Race, "Анна");
+  WaitForStatus(anna, RoomStatus::Waiting);
+  LookAtHome("home with a room held");
+  EXPECT_TRUE(anna.Shows("ВЕРНУТЬСЯ  ›"));
+  EXPECT_EQ(check.Report(), "");
+}
+
 TEST_P(RoomWalk, APartnersNameOfAnyLengthAndMarkupStaysInItsPlace) {
-  // Whatever the server sends of the other seat's name, the lobby and the race show it.
-  world.server = [real = world.server](const HttpRequest& request) {
-    HttpResponse response = real(request);
-    if (!response.Succeeded() || !TargetOf(request).starts_with("/api/rooms/")) {
-      return response;
-    }
-    const auto rename = [](RoomSnapshot& room) {
-      for (std::size_t seat = 0; seat < room.players.size(); ++seat) {
-        if (static_cast<int>(seat) != room.you) {
-          room.players[seat].name = LongName();
-        }
-      }
-    };
-    if (auto envelope = FromJson<RoomEnvelope>(response.body); envelope && envelope->room) {
-      rename(*envelope->room);
-      response.body = ToJson(*envelope);
-    } else if (auto room = FromJson<RoomSnapshot>(response.body); room && !room->code.empty()) {
-      rename(*room);
-      response.body = ToJson(*room);
-    }
-    return response;
-  };
+  NameTheOtherSeat(LongName());
   anna.App().Rooms().Create(DuelType::Race, "Анна");
   WaitForStatus(anna, RoomStatus::Waiting);
   rival.Join(RoomOf(anna).code);
@@ -296,6 +418,21 @@ TEST_P(RoomWalk, APartnersNameOfAnyLengthAndMarkupStaysInItsPlace) {
   EXPECT_TRUE(anna.Shows("‹b›Бот‹/b›")) << "the long name is not on show";
   check.Look("room lobby with a long name");
   EXPECT_FALSE(anna.Shows("<b>"));
+  EXPECT_EQ(check.Report(), "");
+}
+
+TEST_P(RoomWalk, TheSeatsOfADuelKeepEachNameOnOneLine) {
+  NameTheOtherSeat(WideName());
+  anna.App().Rooms().CreateDuel(RoomMode::Duel, MarkupName, DuelType::Classic);
+  WaitForStatus(anna, RoomStatus::Waiting);
+  rival.Join(RoomOf(anna).code);
+  WaitForPlay(anna);
+  check.Look("duel with a wide name");
+  anna.App().Modes().OpenRoomLobby();
+  world.Run(1);
+  EXPECT_TRUE(anna.Shows("‹color=#FF0000›x · ты")) << "the own name is not on show";
+  check.Look("room lobby of a duel with a wide name");
+  EXPECT_FALSE(anna.Shows(MarkupName));
   EXPECT_EQ(check.Report(), "");
 }
 
@@ -331,15 +468,26 @@ TEST_P(CupWalk, FromTheLobbyThroughABattleToTheResult) {
   EXPECT_EQ(check.Report(), "");
 }
 
+TEST_P(CupWalk, HomeWithACupEntered) {
+  EnterAndBid(600);
+  LookAtHome("home, a cup entered");
+  EXPECT_EQ(check.Report(), "");
+}
+
 TEST_P(CupWalk, NamesOfAnyLengthAndMarkupStayInTheirPlaces) {
-  const std::string name = LongName();
+  const std::string name = WideName();
+  // The rival whose card is opened has the wide name; the others, in turn, a long one and one of markup.
   EditReplies<CupEnvelope>("/api/cups/", [&](CupEnvelope& envelope) {
     if (!envelope.cup) {
       return;
     }
+    const std::vector<CupMatch>& bracket = envelope.cup->bracket;
+    const std::string opened =
+        bracket.empty() || bracket.front().playerIds.size() < 2 ? "" : bracket.front().playerIds[1];
+    int other = 0;
     for (CupParticipant& participant : envelope.cup->participants) {
       if (participant.accountId != player.id) {
-        participant.name = name;
+        participant.name = participant.id == opened ? name : (other++ % 2 == 0 ? LongName() : MarkupName);
       }
     }
   });
@@ -370,6 +518,7 @@ TEST_P(CupWalk, NamesOfAnyLengthAndMarkupStayInTheirPlaces) {
   check.Look("cup result, a long name its champion");
 
   EXPECT_FALSE(anna.Shows("<b>"));
+  EXPECT_FALSE(anna.Shows(MarkupName));
   EXPECT_EQ(check.Report(), "");
 }
 
@@ -386,6 +535,7 @@ TEST_P(StormWalk, TheRouteAndItsBoard) {
   check.Look("storm route, a path to choose");
   Choose(StormPath::Hard);
   check.Look("storm board");
+  LookAtHome("home, a storm run under way");
   EXPECT_EQ(check.Report(), "");
 }
 

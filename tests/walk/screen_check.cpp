@@ -8,6 +8,7 @@
 #include "platform/scene/rect_mask.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/widgets/widgets.hpp"
+#include "ui/graphics/vusk_graphic.hpp"
 
 namespace Vusk::Testing {
 namespace {
@@ -56,6 +57,32 @@ bool Within(const Rect& inner, const Rect& outer, float horizontalSlack, float v
          inner.Bottom() >= outer.Bottom() - verticalSlack && inner.Top() <= outer.Top() + verticalSlack;
 }
 
+/// The nearest node above that is drawn as a circle, such as a round button; empty where there is none.
+Ref<Node> EnclosingCircle(const Ref<Node>& node) {
+  for (Ref<Node> at = node->Parent(); at; at = at->Parent()) {
+    if (const Ref<UI::VuskGraphic> graphic = at->Get<UI::VuskGraphic>();
+        graphic && graphic->Shape() == UI::VuskShape::Circle) {
+      return at;
+    }
+  }
+  return {};
+}
+
+/// Whether every corner of the box lies in the circle (or ellipse) that fills the bounds.
+bool WithinRound(const Rect& box, const Rect& round) {
+  const Vec2 centre = round.Centre();
+  const float rx = round.width / 2 + Slack;
+  const float ry = round.height / 2 + Slack;
+  for (const Vec2 corner : {box.Min(), box.Max(), Vec2(box.Left(), box.Top()), Vec2(box.Right(), box.Bottom())}) {
+    const float dx = (corner.x - centre.x) / rx;
+    const float dy = (corner.y - centre.y) / ry;
+    if (dx * dx + dy * dy > 1) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool WithinAcross(const Rect& inner, const Rect& outer) {
   return inner.Left() >= outer.Left() - Slack && inner.Right() <= outer.Right() + Slack;
 }
@@ -92,8 +119,9 @@ std::vector<std::string> WordList(std::string text) {
   return words;
 }
 
-/// Whether the lines draw every word of the text whole. A label breaks a word only where it is longer than the line,
-/// so every piece of a broken word but its last fills a line of its own.
+/// Whether the lines draw every word of the text whole. Only a file's path may break, as a label breaks a word that is
+/// longer than the line: every piece of it but its last fills a line of its own. Anything else broken inside a word,
+/// a name above all, is a fault.
 bool DrawsEveryWord(const std::vector<std::string>& lines, const std::string& text) {
   const std::vector<std::string> words = WordList(text);
   std::size_t word = 0;
@@ -108,7 +136,7 @@ bool DrawsEveryWord(const std::vector<std::string>& lines, const std::string& te
       if (piece == rest) {
         ++word;
         drawnOfWord = 0;
-      } else if (pieces.size() == 1 && rest.starts_with(piece)) {
+      } else if (pieces.size() == 1 && rest.starts_with(piece) && words[word].find('/') != std::string::npos) {
         drawnOfWord += piece.size();
       } else {
         return false;
@@ -116,10 +144,6 @@ bool DrawsEveryWord(const std::vector<std::string>& lines, const std::string& te
     }
   }
   return word == words.size();
-}
-
-std::string Describe(const Rect& rect) {
-  return fmt::format("({:.0f}, {:.0f}) – ({:.0f}, {:.0f})", rect.Left(), rect.Bottom(), rect.Right(), rect.Top());
 }
 
 std::string TitleOf(const Ref<Node>& node) {
@@ -189,6 +213,10 @@ void TintContent(const Node& node, Color tint, const Ref<Graphic>& target, std::
 }
 
 }  // namespace
+
+std::string Describe(const Rect& rect) {
+  return fmt::format("({:.0f}, {:.0f}) – ({:.0f}, {:.0f})", rect.Left(), rect.Bottom(), rect.Right(), rect.Top());
+}
 
 std::string PathOf(const Ref<Node>& node) {
   if (!node) {
@@ -279,6 +307,16 @@ void ScreenCheck::CheckLabels(const std::string& screen, std::vector<std::string
                                       : Within(world, display, Slack, Slack) && WithinAcross(world, clip);
     if (!inside) {
       fault(fmt::format("runs off the screen or out of its view: draws {} on {}", Describe(world), Describe(clip)));
+      continue;
+    }
+    // Text on a round button reads only where it stays inside the round: its letters, not its line's box.
+    if (const Ref<Node> round = EnclosingCircle(node)) {
+      const Rect letters =
+          node->WorldTransform().Bounds({drawn.x, drawn.y + rise, drawn.width, drawn.height - 2 * rise});
+      if (!WithinRound(letters, round->WorldBounds())) {
+        fault(fmt::format("crosses the rim of the round {}: draws {} in {}", PathOf(round), Describe(letters),
+                          Describe(round->WorldBounds())));
+      }
     }
   }
 }

@@ -53,6 +53,9 @@ class ScreenCheck {
   std::vector<std::string> found;
 };
 
+/// A rectangle as the faults give it: its lower left and upper right corners.
+std::string Describe(const Rect& rect);
+
 /// The path of a node below the scene's root.
 std::string PathOf(const Ref<Node>& node);
 

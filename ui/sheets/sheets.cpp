@@ -28,6 +28,7 @@ void PlaceHeaderText(const Ref<Node>& text, float top, float height) {
 Ref<Node> Sheets::BeginOverlay(std::string kind, Color fill) {
   CloseOverlay();
   overlayKind = std::move(kind);
+  headlineName.reset();
   overlay = Stretch(ui.Rect(safeRoot, "Overlay " + overlayKind));
   overlay->Add<Image>(Backdrop)->SetRaycastTarget();
 
@@ -57,9 +58,20 @@ void Sheets::OverlayTitle(std::string eyebrow, std::string title) {
   rule->SetAnchors(Anchor::BottomLeft, Anchor::BottomRight).SetSizeDelta({0, 1});
 }
 
+void Sheets::OverlayNameTitle(std::string eyebrow, NameLine title) {
+  OverlayTitle(std::move(eyebrow), NameLineText(title, title.name.size()));
+  headlineName = std::move(title);
+}
+
 Ref<Node> Sheets::Open(std::string kind, std::string eyebrow, std::string title) {
   BeginOverlay(std::move(kind), ui.palette.surface);
   OverlayTitle(std::move(eyebrow), std::move(title));
+  return overlayContent;
+}
+
+Ref<Node> Sheets::Open(std::string kind, std::string eyebrow, NameLine title) {
+  BeginOverlay(std::move(kind), ui.palette.surface);
+  OverlayNameTitle(std::move(eyebrow), std::move(title));
   return overlayContent;
 }
 
@@ -109,12 +121,26 @@ void Sheets::FitHeadline() {
   if (!overlayHeadline) {
     return;
   }
+  const float room = HeadlineRoom();
+  if (headlineName) {
+    FitNameLine(*overlayHeadline, *headlineName, SmallestHeadlineSize, room);
+    PlaceHeaderText(overlayHeadline, HeadlineTop, HeadlineHeight);
+    SetHeaderHeight(TitledHeaderHeight);
+    return;
+  }
   // A text that is too wide for one line at the smallest size is too wide at every size: it takes a second line.
-  const float room = overlayPanel->Width() - 2 * SideMargin - CloseButtonRoom;
   const float smallestWidth = overlayHeadline->PreferredWidth() * SmallestHeadlineSize / HeadlineSize;
   const float extra = smallestWidth > room ? SecondHeadlineLine : 0;
   PlaceHeaderText(overlayHeadline, HeadlineTop, HeadlineHeight + extra);
   SetHeaderHeight(TitledHeaderHeight + extra);
+}
+
+float Sheets::ContentWidth() const {
+  return MobileSheet::CardWidth(safeRoot->Width()) - 2 * SideMargin;
+}
+
+float Sheets::HeadlineRoom() const {
+  return overlayPanel->Width() - 2 * SideMargin - CloseButtonRoom;
 }
 
 void Sheets::BuildHeader() {

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/scene/geometry.hpp"
 #include "platform/scene/ref.hpp"
+#include "ui/text/name_line.hpp"
 
 namespace Vusk {
 class ScrollView;
@@ -30,8 +32,12 @@ class Sheets {
   /// Closes the open sheet and opens an empty one. Returns its content column.
   Ref<Node> BeginOverlay(std::string kind, Color fill);
   void OverlayTitle(std::string eyebrow, std::string title);
+  /// A headline that is a player's name: it stays on one line and loses its end rather than wrap.
+  void OverlayNameTitle(std::string eyebrow, NameLine title);
   /// The usual opening: a titled sheet on the surface colour.
   Ref<Node> Open(std::string kind, std::string eyebrow, std::string title);
+  /// The same, headed by a player's name.
+  Ref<Node> Open(std::string kind, std::string eyebrow, NameLine title);
   /// Sizes the card to its content; again after every refill.
   void FitOverlay();
   /// If a sheet of that kind is open, has `open` build it anew and scrolls back to where the player was.
@@ -41,6 +47,9 @@ class Sheets {
 
   void CloseOverlay();
   void DismissOverlay();
+
+  /// The width of the content column of a sheet at the present size, before it is laid out.
+  [[nodiscard]] float ContentWidth() const;
 
   bool IsOpen() const { return static_cast<bool>(overlay); }
   bool IsOpen(std::string_view kind) const { return IsOpen() && overlayKind == kind; }
@@ -59,8 +68,10 @@ class Sheets {
  private:
   void BuildHeader();
   void SetHeaderHeight(float height);
-  /// Gives the headline a second line when it needs one at the card's width.
+  /// Gives the headline a second line when it needs one at the card's width; a name keeps one.
   void FitHeadline();
+  /// The width of the headline's line.
+  [[nodiscard]] float HeadlineRoom() const;
 
   const Factory& ui;
   std::string overlayKind;
@@ -72,6 +83,7 @@ class Sheets {
   Ref<Node> overlayContent;
   Ref<TextLabel> overlayEyebrow;
   Ref<TextLabel> overlayHeadline;
+  std::optional<NameLine> headlineName;
   float overlayHeaderHeight = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "base/text.hpp"
 #include "cups/cup/cup_texts.hpp"
 #include "cups/featured_layout.hpp"
+#include "ui/text/name_line.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -13,6 +14,7 @@ using namespace Networking;
 constexpr const char* SheetKind = "cup-bracket";
 constexpr float MinCardHeight = 48;
 constexpr float MaxCardHeight = 56;
+constexpr int SmallestSeatNameSize = 11;
 constexpr float CardGap = 2;
 constexpr float SeatHeight = 32;
 constexpr float SheetRoomPerPair = 50;
@@ -177,14 +179,9 @@ void CupBracket::OpenSeat(const std::string& matchId, int index) {
 void CupBracket::RenderSeat(const Seat& seat, const CupMatch& match, int index) const {
   const std::string id = Seated(match, index);
   const Color plain = cup.IsSelf(id) ? palette.goalColor : palette.textColor;
-  seat.name->SetText(cup.CupPairName(id)).SetColor(!id.empty() && id == match.winnerId ? palette.accent : plain);
+  seat.name->SetColor(!id.empty() && id == match.winnerId ? palette.accent : plain);
   // Wide letters can overrun the seat within the character limit: such a name loses more of its end.
-  const std::string name = cup.CupPlayerName(id);
-  const float room = seat.name->GetNode().Width();
-  for (std::size_t shown = CodePointCount(seat.name->Text()); shown > 2 && seat.name->PreferredWidth() > room;
-       --shown) {
-    seat.name->SetText(TruncateCodePoints(name, shown - 2) + "…");
-  }
+  FitNameLine(*seat.name, {.name = cup.CupPairName(id)}, SmallestSeatNameSize, seat.name->GetNode().Width());
   CupFill(seat.healthFill, HealthShare(FindBy(match.fighters, &CupFighter::id, id)));
   seat.button->SetInteractable(!id.empty());
 }

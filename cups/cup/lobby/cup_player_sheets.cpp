@@ -6,6 +6,7 @@
 #include "cups/cup/cup_screen.hpp"
 #include "cups/featured_layout.hpp"
 #include "cups/sync/featured_paths.hpp"
+#include "ui/text/name_line.hpp"
 #include "ui/text/server_text.hpp"
 
 namespace Vusk::UI {
@@ -31,28 +32,22 @@ std::string SupportTerms(const CupState& cup) {
                 "чистым взносам.");
 }
 
-/// A name in a sheet's headline: a longer one would take more than its two lines.
-constexpr std::size_t HeadlineNameLength = 32;
-
-std::string HeadlineName(const std::string& name) {
-  return ShortServerName(name, HeadlineNameLength);
-}
-
 }  // namespace
 
 void CupPlayerSheets::OpenCupPlayer(const std::string& participantId) {
   if (!cup) {
     return;
   }
-  const Ref<Node> content = sheets.Open(CardKind, CardEyebrow, HeadlineName(cup.CupPlayerName(participantId)));
+  const Ref<Node> content = sheets.Open(CardKind, CardEyebrow, NameLine{.name = cup.CupPlayerName(participantId)});
   ui.Label(content, "Загружаем статистику…", 14, palette.muted);
   FinishCard();
   Start(LoadCupPlayerDetails(cup->id, participantId, ++cupProfileEpoch));
 }
 
 void CupPlayerSheets::ConfirmCupSupport(const std::string& participantId) {
-  const Ref<Node> content = sheets.Open("cup-support-confirm", "ЗРИТЕЛЬСКАЯ ДОЛЯ",
-                                        "Поддержать «" + HeadlineName(cup.CupPlayerName(participantId)) + "»?");
+  const Ref<Node> content =
+      sheets.Open("cup-support-confirm", "ЗРИТЕЛЬСКАЯ ДОЛЯ",
+                  NameLine{.before = "Поддержать «", .name = cup.CupPlayerName(participantId), .after = "»?"});
   ui.Label(content, SupportTerms(cup), 14, palette.textColor);
   AccentButton(ui, content, "Подтвердить", [this, participantId] {
     sheets.CloseOverlay();
@@ -84,7 +79,7 @@ void CupPlayerSheets::ShowPlayer(const std::string& participantId, const CupPlay
                                  const std::string& error) {
   const Ref<Node> content =
       sheets.Open(CardKind, player.isBot ? "УЧАСТНИК · ИИ" : CardEyebrow,
-                  HeadlineName(player.name.empty() ? cup.CupPlayerName(participantId) : player.name));
+                  NameLine{.name = player.name.empty() ? cup.CupPlayerName(participantId) : player.name});
   if (player.stats) {
     ui.Label(content, StatsText(*player.stats), 16, palette.textColor);
     if (player.isBot) {

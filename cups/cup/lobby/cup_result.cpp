@@ -6,18 +6,27 @@
 #include "cups/cup/cup_screen.hpp"
 #include "cups/featured_layout.hpp"
 #include "cups/sync/featured_paths.hpp"
+#include "ui/text/name_line.hpp"
 
 namespace Vusk::UI {
 namespace {
 
 /// As long as the server lets a name be, so that the champion's line keeps to the width of the screen.
 constexpr std::size_t ChampionNameLength = 20;
+constexpr int SmallestChampionSize = 14;
 
 }  // namespace
 
 void CupResult::BuildCupResult(const Ref<Node>& parent) {
   PictureRow(ui, ui.Row(parent, "CupResultAward", 62, 0), "CupTrophyAward", "CupTrophy-v022", 56);
-  ui.Label(parent, Headline(), 18, palette.accent)->GetNode().SetName("CupChampion");
+  const Ref<TextLabel> champion = ui.Label(parent, Headline(), 18, palette.accent);
+  champion->GetNode().SetName("CupChampion");
+  if (!cup.Is(Networking::CupStatus::Cancelled) && !cup.IsSelf(cup->championId)) {
+    // The champion's name keeps to one line of the screen's column.
+    const Padding& padding = app.shell->Get<VerticalLayout>()->GetPadding();
+    const NameLine line{.before = "Чемпион: ", .name = cup.ShortPlayerName(cup->championId, ChampionNameLength)};
+    FitNameLine(*champion, line, SmallestChampionSize, app.shell->Width() - padding.left - padding.right);
+  }
   BuildPayout(parent);
   BuildFunds(parent);
   cupNextRequirement = ui.Label(parent, CupNextRequirement(), 12, palette.muted);
