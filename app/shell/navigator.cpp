@@ -3,6 +3,7 @@
 #include "account/account_client.hpp"
 #include "account/runs/run_journal.hpp"
 #include "account/wire/room_rules.hpp"
+#include "app/board/board_view.hpp"
 #include "app/feedback/game_sounds.hpp"
 #include "app/menus/collection_sheet.hpp"
 #include "app/menus/modes_menu.hpp"
@@ -10,6 +11,7 @@
 #include "app/shell/screen_shell.hpp"
 #include "base/counted.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
+#include "platform/scene/pointer_router.hpp"
 #include "player/account/account_sheet.hpp"
 #include "player/saves/run_journal.hpp"
 #include "player/saves/save_switcher.hpp"
@@ -20,6 +22,11 @@
 namespace Vusk::UI {
 
 void Navigator::LoadLevel(Core::Level target, std::string date, std::string week) {
+  // Begun again, the level's screen is built anew with the controls that the player has had before them all along: a
+  // tap that follows «Заново» at once is a move.
+  const bool again = app.gameVisible && app.shell && app.Board().BoardRect() && target.id == app.level.id &&
+                     date == app.dailyDate && week == app.activeWeek;
+  const ShownTimes seen = again ? ShownTimesBelow(*app.shell) : ShownTimes{};
   app.Runs().AbandonLocalDailyQuestAttempt();
   sheets.CloseOverlay();
   LeaveBoard();
@@ -45,6 +52,7 @@ void Navigator::LoadLevel(Core::Level target, std::string date, std::string week
   }
   app.Runs().BeginCloudRun();
   app.Shell().BuildShell();
+  KeepShownTimes(*app.shell, seen);
 }
 
 void Navigator::PlaySolo(Core::Level target, std::string date, std::string week) {

@@ -94,12 +94,14 @@ std::string CupOwnMatchLine(const CupState& cup, std::int64_t now) {
   if (!match) {
     return OnlookerLine(cup);
   }
-  if (IsDecided(*match) && cup.IsSelf(match->winnerId)) {
-    return "Победа · ждём пары: " + StageProgress(cup);
+  if (IsDecided(*match) && match->stage < cup->stage) {
+    // Once the cup has gone on to the next stage, the bout decided is no longer news: the player is out, or waits for
+    // the next opponent.
+    return OnlookerLine(cup);
   }
   if (IsDecided(*match)) {
-    // Once the cup has gone on to the next stage, the bout lost is no longer news.
-    return match->stage < cup->stage ? OnlookerLine(cup) : "Матч завершён · следи за следующими этапами";
+    return cup.IsSelf(match->winnerId) ? "Победа · ждём пары: " + StageProgress(cup)
+                                       : "Матч завершён · следи за следующими этапами";
   }
   if (InTieBreak(*match)) {
     return "Тай-брейк · реши задачу · " + RaceCountdown(match->tieDeadlineAt - now);

@@ -50,8 +50,6 @@ class Behaviour : public Referable {
 
   /// A press goes to all behaviours of the innermost node under the pointer on which one takes presses.
   virtual bool TakesPresses() const { return false; }
-  /// Whether a press that begins now may end in a click. One that may not is still taken, and goes nowhere.
-  virtual bool AcceptsPress() const { return true; }
   virtual void OnPointerDown(Vec2 /*position*/) {}
   virtual void OnPointerUp() {}
   virtual void OnClick() {}

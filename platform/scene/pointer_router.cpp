@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "platform/scene/canvas_group.hpp"
 #include "platform/scene/graphic.hpp"
@@ -58,7 +61,21 @@ bool SettledForPress(Scene& scene, Vec2 pixel) {
 }
 
 void TakeAsSeen(Node& node) {
-  PointerRouter::Backdate(node);
+  PointerRouter::Backdate(node, node.GetScene().Time().now - PressSettleSeconds);
+}
+
+ShownTimes ShownTimesBelow(Node& root) {
+  ShownTimes times;
+  PointerRouter::EachBelow(root, "", [&](Node& node, const std::string& path) { times[path] = node.ShownSince(); });
+  return times;
+}
+
+void KeepShownTimes(Node& root, const ShownTimes& times) {
+  PointerRouter::EachBelow(root, "", [&](Node& node, const std::string& path) {
+    if (const auto kept = times.find(path); kept != times.end()) {
+      PointerRouter::Backdate(node, kept->second, &root);
+    }
+  });
 }
 
 void PointerRouter::Handle(const PointerDown& event) {
@@ -127,10 +144,25 @@ Ref<Node> PointerRouter::PressTarget(const Ref<Node>& hit) {
   return Innermost(hit, &Behaviour::TakesPresses);
 }
 
-void PointerRouter::Backdate(Node& node) {
-  const double seen = node.GetScene().Time().now - PressSettleSeconds;
+void PointerRouter::Backdate(Node& node, double seen, const Node* top) {
   for (Node* each = &node; each != nullptr; each = each->parent) {
     each->shownSince = std::min(each->shownSince, seen);
+    if (each == top) {
+      break;
+    }
+  }
+}
+
+void PointerRouter::EachBelow(Node& node, const std::string& path,
+                              const std::function<void(Node&, const std::string&)>& visit) {
+  std::map<std::string, int> seenNames;
+  for (const std::unique_ptr<Node>& child : node.children) {
+    if (child->IsDestroyed()) {
+      continue;
+    }
+    const std::string childPath = fmt::format("{}/{}#{}", path, child->name, seenNames[child->name]++);
+    visit(*child, childPath);
+    EachBelow(*child, childPath, visit);
   }
 }
 
@@ -144,11 +176,12 @@ double PointerRouter::ShownSince(const Ref<Node>& node) {
 
 Ref<Node> PointerRouter::AimedTarget(const Ref<Node>& hit, double now) {
   const Ref<Node> target = PressTarget(hit);
+  // A button that is off for a moment (a chip while the chips slide) still takes the press: whether it is a click is
+  // decided when the finger is lifted, so a player who taps on as fast as the board moves loses no tap.
   if (!target || ShownSince(target) > now - PressSettleSeconds) {
     return {};
   }
-  const bool refuses = target->FindRunning([](const Behaviour& each) { return !each.AcceptsPress(); }) != nullptr;
-  return refuses ? Ref<Node>() : target;
+  return target;
 }
 
 void PointerRouter::Notify(const Ref<Node>& node, const std::function<void(Behaviour&)>& action) {

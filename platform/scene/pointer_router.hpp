@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/scene/input_event.hpp"
@@ -13,20 +15,36 @@ namespace Vusk {
 /// The topmost node at or below the root whose graphic takes the pointer at this pixel.
 Ref<Node> FindHit(Node& root, Vec2 pixel);
 
-/// A press is a click only on the button that it began on, when that button took it then, has stood under the pointer
-/// since a moment before, and was not made, shown or renewed while the press lasted: a tap is aimed at what the player
-/// saw, and what has just replaced it was not. Neither is a button that was off when the finger came down.
+/// A press is a click only on the button that it began on, when that button had stood under the pointer since a moment
+/// before and was not made, shown or renewed while the press lasted: a tap is aimed at what the player saw, and what
+/// has just replaced it was not. The moment is shorter than a player takes to see a new control and reach it, and
+/// longer than a tap that follows the one before without looking. Whether the button takes input is asked when the
+/// finger is lifted, so one that is off for an instant (a chip while the chips slide) loses no tap.
 inline constexpr double PressSettleSeconds = 0.3;
 /// Whether a press that begins now at the pixel would be aimed at what lies there.
 bool SettledForPress(Scene& scene, Vec2 pixel);
 /// For a harness that has looked the node up before pressing it, and so need not wait to see it: the node and those
 /// above it count as having stood there long enough.
 void TakeAsSeen(Node& node);
+/// When the times that the nodes below a root were shown, by their path under it.
+using ShownTimes = std::map<std::string, double>;
+/// For a screen about to be built again with the same controls, as a level begun again is: they are no new sight.
+ShownTimes ShownTimesBelow(Node& root);
+/// Gives the nodes below the new root that the old one had at the same paths the times they were first shown.
+void KeepShownTimes(Node& root, const ShownTimes& times);
 
 class PointerRouter {
  public:
   friend bool SettledForPress(Scene& scene, Vec2 pixel);
   friend void TakeAsSeen(Node& node);
+  friend ShownTimes ShownTimesBelow(Node& root);
+  friend void KeepShownTimes(Node& root, const ShownTimes& times);
+  /// When the times that the nodes below a root were shown, by their path under it.
+  using ShownTimes = std::map<std::string, double>;
+  /// For a screen about to be built again with the same controls, as a level begun again is: they are no new sight.
+  ShownTimes ShownTimesBelow(Node& root);
+  /// Gives the nodes below the new root that the old one had at the same paths the times they were first shown.
+  void KeepShownTimes(Node& root, const ShownTimes& times);
 
   explicit PointerRouter(Scene& owner) : scene(owner) {}
 
@@ -50,8 +68,11 @@ class PointerRouter {
   static std::vector<Ref<Node>> Lineage(const Ref<Node>& node);
   static Ref<Behaviour> Innermost(const Ref<Node>& hit, const std::function<bool(Behaviour&)>& test);
   static Ref<Node> PressTarget(const Ref<Node>& hit);
-  /// Makes the node and those above it as old as a press needs them to be.
-  static void Backdate(Node& node);
+  /// Makes the node and those above it, up to `top`, at least as old as `seen`.
+  static void Backdate(Node& node, double seen, const Node* top = nullptr);
+  /// Each node below `node` by its path, with the index of the name among its siblings, and what `visit` makes of it.
+  static void EachBelow(Node& node, const std::string& path,
+                        const std::function<void(Node&, const std::string&)>& visit);
   /// The latest time at which the node or one above it was made, shown or renewed.
   static double ShownSince(const Ref<Node>& node);
   /// The target of a press that begins now, or empty where the press may not become a click.

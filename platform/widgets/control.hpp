@@ -43,7 +43,6 @@ class Control : public Behaviour {
   void OnPointerEnter() override { hovered = true; }
   void OnPointerExit() override { hovered = false; }
   bool TakesPresses() const override { return true; }
-  bool AcceptsPress() const override { return AcceptsInput(); }
   void OnPointerDown(Vec2 position) override;
   void OnPointerUp() override { pressed = false; }
 

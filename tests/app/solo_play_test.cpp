@@ -15,6 +15,62 @@ class SoloPlay : public GameTest {
   void PressWinningChip() { phone.Press("Chip " + std::to_string(phone.App().level.solution.at(0))); }
 };
 
+TEST_F(SoloPlay, EveryTapOfAPlayerWhoTapsOnAsFastAsTheBoardMovesCounts) {
+  UI::VuskApp& app = phone.Launch();
+  world.Run(1);  // Start-up has its own toast for the missing server.
+  // The middle chip goes back and forth between the outer two, so that every tap on them moves it.
+  const Core::Level backAndForth{
+      .id = 1, .size = 5, .chips = {{{2, 0}, 1}, {{2, 4}, 2}, {{2, 2}, 3}}, .goals = {{0, 0}, {0, 1}, {0, 2}}};
+  // With motion on, the chips slide for 0.2 s and take no tap meanwhile; the next finger comes down as they stop.
+  const struct {
+    bool reducedMotion;
+    double apart, held;
+  } hands[] = {{false, 0.25, 0.07}, {false, 0.2, 0}, {true, 0.1, 0.05}, {true, 0.1, 0}};
+  for (const auto& [reducedMotion, apart, held] : hands) {
+    SCOPED_TRACE(fmt::format("reduced motion {}, {} s apart, held {} s", reducedMotion, apart, held));
+    app.progress.Data().reducedMotion = reducedMotion;
+    app.Navigation().PlaySolo(backAndForth);
+    world.Run(1);
+    phone.GetHost().GetScene().UpdateLayout();
+    const auto tapOn = [&](std::string_view name, int times) {
+      const Vec2 centre = phone.Find(name)->WorldBounds().Centre();
+      for (int tap = 0; tap < times; ++tap) {
+        phone.TapHeld(centre, held);
+        world.Run(apart - held - world.frameSeconds);
+      }
+    };
+    for (int pair = 0; pair < 5; ++pair) {
+      tapOn("Chip 1", 1);
+      tapOn("Chip 2", 1);
+    }
+    EXPECT_EQ(app.moves, 10);
+    tapOn("Action Отмена", 6);
+    EXPECT_EQ(app.moves, 4);
+    tapOn("Chip 1", 1);
+    tapOn("Action Заново", 1);
+    tapOn("Chip 1", 1);
+    world.Run(0.5);
+    EXPECT_EQ(app.moves, 1);
+    EXPECT_EQ(app.history.size(), 1U);
+  }
+
+  // A hint asked for as soon as the chips of a move stop, and a real level solved by a player who knows it.
+  app.progress.Data().reducedMotion = false;
+  phone.OpenLevel(20);
+  world.Run(1);
+  phone.GetHost().GetScene().UpdateLayout();
+  phone.TapHeld(phone.Find("Chip " + std::to_string(app.level.solution.at(0)))->WorldBounds().Centre(), 0.07);
+  world.Run(0.25 - 0.07);
+  phone.TapHeld(phone.Find("Action Подсказка")->WorldBounds().Centre(), 0.07);
+  EXPECT_EQ(app.moves, 1);
+  EXPECT_NE(phone.SheetKind(), "");
+  phone.Back();
+  phone.Press("Action Заново");
+  phone.SolveBoardAtPace(0.25, 0.07);
+  world.Run(1);
+  EXPECT_TRUE(app.won);
+}
+
 TEST_F(SoloPlay, WinsALevelOfEachMechanicThroughRealPresses) {
   using namespace Core::RuleName;
   const UI::VuskApp& app = phone.Launch();

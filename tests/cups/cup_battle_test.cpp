@@ -52,13 +52,16 @@ TEST_F(CupBattle, AWinnerIsToldThatTheOtherPairsAreAwaitedAndThenThatTheNextBout
   anna.WaitForText("1/4 финала · до начала");
   EXPECT_EQ(anna.TextOf("CupMyMatch"), "Твой бой начнётся вместе с этапом");
 
-  // Until the server pairs a player who has gone through, the next opponent is yet to be decided.
+  // Until the server pairs a player who has gone through, the next opponent is yet to be decided: the bout won in the
+  // stage before is no news of this one.
   const std::string self = Cup().Self().participantId;
   EditCups([&](CupSnapshot& cup) {
-    std::erase_if(cup.bracket, [&](const CupMatch& match) { return Contains(match.playerIds, self); });
+    std::erase_if(cup.bracket,
+                  [&](const CupMatch& match) { return match.stage == cup.stage && Contains(match.playerIds, self); });
     cup.self->matchId.clear();
   });
   anna.WaitForText("Следующий соперник определяется");
+  EXPECT_EQ(anna.TextOf("CupMyMatch"), "Следующий соперник определяется");
 }
 
 TEST_F(CupBattle, ALoserIsToldTheMatchIsOverAndOnceTheCupGoesOnThatTheyAreOut) {

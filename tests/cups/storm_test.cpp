@@ -92,7 +92,8 @@ TEST_F(StormRoute, ATapMeantForTheNextRoomDoesNotOpenTheRulesOfTheScreenBetween)
   WaitForConfirmation();
   anna.TapChip(last);
   anna.WaitForText("Комната пройдена");
-  // The player taps on, where the next room's chips will be, and finds «Правила» there.
+  // The player taps on at a fast pace, where the next room's chips will be, and finds «Правила» there.
+  world.Run(0.15);
   anna.GetHost().GetScene().UpdateLayout();
   anna.Tap(anna.FindText("Правила")->WorldBounds().Centre());
   EXPECT_EQ(anna.SheetKind(), "");

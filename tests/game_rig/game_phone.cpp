@@ -8,6 +8,7 @@
 #include "base/text.hpp"
 #include "core/economy/local_economy.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
+#include "platform/scene/pointer_router.hpp"
 
 namespace Vusk::Testing {
 namespace {
@@ -107,6 +108,25 @@ void GamePhone::SolveBoard() {
   }
   for (const int chipId : *solution) {
     TapChip(chipId);
+  }
+}
+
+void GamePhone::SolveBoardAtPace(double secondsApart, double heldSeconds) {
+  WaitFor("a board to solve", [&] { return App().CanPlay() && !PuzzleEngine::IsWon(App().level, App().state); });
+  world.Run(PressSettleSeconds + world.frameSeconds);
+  const auto solution = SolutionFrom(App().level, App().state);
+  if (!solution) {
+    throw std::runtime_error("The position on screen has no solution");
+  }
+  for (const int chipId : *solution) {
+    GetHost().GetScene().UpdateLayout();
+    const std::string name = fmt::format("Chip {}", chipId);
+    const Ref<Node> chip = Find(name);
+    if (!chip) {
+      throw std::runtime_error("No " + name + " to tap");
+    }
+    TapHeld(chip->WorldBounds().Centre(), heldSeconds);
+    world.Run(secondsApart - heldSeconds - world.frameSeconds);
   }
 }
 

@@ -40,6 +40,9 @@ class GamePhone : public Phone {
   void TapChip(int chipId);
   /// Taps a shortest solution from the position on screen.
   void SolveBoard();
+  /// Taps a shortest solution as a player who knows it does, once the board has been seen: a tap that many seconds
+  /// after the one before, each held that long, with no wait for the chips or the screen.
+  void SolveBoardAtPace(double secondsApart, double heldSeconds);
   /// Makes a move that changes the board, does not win it and leaves it solvable.
   void MakeMove();
 

@@ -175,6 +175,14 @@ TEST_F(PracticeRaceTest, AnEarlyFinisherWaitsForTheBotAndWinsNothingButTheRace) 
   EXPECT_FALSE(app.gameVisible);
 }
 
+TEST_F(PracticeRaceTest, EveryTapOfARacerWhoTapsOnAsFastAsTheBoardMovesCounts) {
+  StartRace();
+  for (int field = 0; field < 6; ++field) {
+    phone.SolveBoardAtPace(0.25, 0.07);
+  }
+  phone.WaitForText("Поле 7 из 12");
+}
+
 TEST_F(PracticeRaceTest, ARestartCostsAMoveAndWithItTheRaceAgainstTheExactBot) {
   StartRace("Точный");
   SolveFields(6);

@@ -72,6 +72,9 @@ class Phone {
   void PressText(std::string_view caption);
   /// Taps whatever lies at a pixel, counted from the bottom left.
   void Tap(Vec2 pixel);
+  /// Puts a finger down at the pixel, lifts it that much later and runs the frames of the lifting. Nothing waits for
+  /// the screen to be seen: this is the hand of a player who taps on as fast as they can.
+  void TapHeld(Vec2 pixel, double heldSeconds);
   void Drag(Vec2 fromPixel, Vec2 toPixel);
   void Drag(std::string_view name, Vec2 byPixels);
   /// Types into the input field that is being edited.

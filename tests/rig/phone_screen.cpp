@@ -137,6 +137,14 @@ void Phone::Tap(Vec2 pixel) {
   world.Frames();
 }
 
+void Phone::TapHeld(Vec2 pixel, double heldSeconds) {
+  GetHost().PostInput(PointerDown{pixel});
+  world.Run(heldSeconds);
+  GetHost().PostInput(PointerUp{pixel});
+  GetHost().PostInput(PointerLeave{});
+  world.Frames();
+}
+
 void Phone::Drag(Vec2 fromPixel, Vec2 toPixel) {
   BeforeTap();
   GetHost().PostInput(PointerDown{fromPixel});

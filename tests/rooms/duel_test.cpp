@@ -117,6 +117,15 @@ TEST_F(Duel, WeeklyRoomIsPlayedInTurnsAndEarnsTheTeamToken) {
   }
 }
 
+TEST_F(Duel, EveryTapOfAPlayerWhoTapsOnAsFastAsTheyCanCounts) {
+  anna.Launch();
+  JoinRival(DuelType::Classic);
+  // Moves in a room are shown at once, and the polls that answer them do not slow the hand.
+  anna.SolveBoardAtPace(0.12, 0.05);
+  anna.WaitForSheet("room-stage");
+  EXPECT_TRUE(anna.Shows("Этап пройден!"));
+}
+
 TEST_F(Duel, IsResumedAfterARestartFromATokenThatNoFileShows) {
   anna.Launch();
   JoinRival(DuelType::Classic);

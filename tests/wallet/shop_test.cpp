@@ -102,7 +102,7 @@ TEST_F(CloudShop, TheServersTitlesAndDescriptionsShowTheirMarkupAsPlainText) {
   EXPECT_EQ(app.sheets.Headline()->Text(), "‹u›Один‹/u› ход");
   // The game's own colour tags (the online count's, say) are no server markup.
   for (const std::string& text : anna.Texts()) {
-    for (const char* tag : {"<b>", "<i>", "<u>"}) {
+    for (const char* tag : {"<b>", "</b>", "<i>", "</i>", "<u>", "</u>"}) {
       EXPECT_EQ(text.find(tag), std::string::npos) << text;
     }
   }
