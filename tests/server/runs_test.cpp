@@ -334,51 +334,6 @@ TEST_F(Runs, ASolutionMadeOnAnEarlierBoardEarnsWhatOneOnThePresentBoardEarns) {
   }
 }
 
-// Level 77's earlier board had a par one below the present one. A solution made there keeps its moves, as the guest's
-// own save keeps them, and so may stand under the present par; but it earns what a shortest solution of the present
-// board earns, and no more: the same stars, perfect and clean counts and coins, with or without a hint.
-TEST_F(Runs, ASolutionMadeOnAnEarlierBoardEarnsWhatOneOnThePresentBoardEarns) {
-  struct Earned {
-    Server::StarTotals totals;
-    int coins = 0;
-    bool clean = false;
-    int moves = 0;
-  };
-  const Core::Level& present = Level(77);
-  const Core::Level& earlier = ServerRig::Catalog().EarlierBoards(77).at(0);
-  ASSERT_LT(earlier.par, present.par);
-  int players = 0;
-  const auto earn = [&](const Core::Level& board, bool hinted) {
-    const TestPlayer player = server.Register("player" + std::to_string(++players));
-    server.ClearCampaign(player, 76);
-    ImportBody body = ImportOf(board);
-    if (hinted) {
-      body.entries[0].actions.insert(body.entries[0].actions.begin(), {.type = "hint"});
-    }
-    Earned earned{.coins =
-                      Read<ImportEnvelope>(server.Post("/api/progress/import", body, player.token)).import_->coins};
-    server.Transact([&](Server::Services& services) { earned.totals = services.progress.Totals(player.id); });
-    const Networking::VerifiedProgress verified = AccountOf(player).progression.value().client;
-    earned.clean = FindBy(verified.cleanBest, &Core::BestEntry::id, 77) != nullptr;
-    const Core::BestEntry* best = FindBy(verified.best, &Core::BestEntry::id, 77);
-    earned.moves = best == nullptr ? -1 : best->moves;
-    return earned;
-  };
-  for (const bool hinted : {false, true}) {
-    SCOPED_TRACE(hinted ? "with a hint" : "without a hint");
-    const Earned before = earn(earlier, hinted);
-    const Earned now = earn(present, hinted);
-    EXPECT_EQ(before.totals.stars, now.totals.stars);
-    EXPECT_EQ(before.totals.completed, now.totals.completed);
-    EXPECT_EQ(before.totals.perfect, now.totals.perfect);
-    EXPECT_EQ(before.coins, now.coins);
-    EXPECT_EQ(before.clean, !hinted);
-    EXPECT_EQ(now.clean, !hinted);
-    EXPECT_EQ(before.moves, earlier.par) << "the moves as they were made";
-    EXPECT_EQ(now.moves, present.par);
-  }
-}
-
 // The guest's solutions of the whole campaign and of the expeditions, each made on the first board that its level was
 // released with and sent one a request, as the game does.
 TEST_F(Runs, ImportEverySolutionMadeOnTheFirstBoardsOfTheLevels) {
