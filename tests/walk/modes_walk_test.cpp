@@ -379,6 +379,23 @@ TEST_P(RoomWalk, APartnersNameOfAnyLengthAndMarkupStaysInItsPlace) {
   EXPECT_EQ(check.Report(), "");
 }
 
+TEST_P(RoomWalk, ARaceAgainstAWideName) {
+  NameTheOtherSeat(WideName());
+  anna.App().Rooms().Create(DuelType::Race, "Анна");
+  WaitForStatus(anna, RoomStatus::Waiting);
+  rival.Join(RoomOf(anna).code);
+  WaitForPlay(anna);
+  check.Look("race with a wide name");
+  // A field each, so that the seat lines hold results.
+  anna.SolveBoard();
+  rival.SolveField();
+  anna.App().Modes().OpenRoomLobby();
+  world.Run(1);
+  EXPECT_TRUE(anna.Shows("ЖЖЖЖ")) << "the seats of the race are not on show";
+  check.Look("room lobby of a race with a wide name");
+  EXPECT_EQ(check.Report(), "");
+}
+
 TEST_P(RoomWalk, TheSeatsOfADuelKeepEachNameOnOneLine) {
   NameTheOtherSeat(WideName());
   anna.App().Rooms().CreateDuel(RoomMode::Duel, MarkupName, DuelType::Classic);
