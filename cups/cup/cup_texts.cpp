@@ -110,17 +110,17 @@ std::string CupOwnMatchLine(const CupState& cup, std::int64_t now) {
                             : "Твой бой начнётся вместе с этапом";
 }
 
-std::string CupPairStatus(const CupState& cup, const CupMatch& match) {
+NameLine CupPairStatus(const CupState& cup, const CupMatch& match) {
   if (IsDecided(match)) {
-    return "Победитель: " + cup.CupPairName(match.winnerId);  // On one short line of the pair's card.
+    return {.before = "Победитель: ", .name = cup.CupPairName(match.winnerId)};
   }
   if (InTieBreak(match)) {
-    return "Тай-брейк · задача ВУСК";
+    return {.before = "Тай-брейк · задача ВУСК"};
   }
   if (IsFighting(match)) {
-    return (InResolution(match) ? "Разбор хода · раунд " : "Бой · раунд ") + std::to_string(match.round);
+    return {.before = (InResolution(match) ? "Разбор хода · раунд " : "Бой · раунд ") + std::to_string(match.round)};
   }
-  return "Ожидание начала этапа";
+  return {.before = "Ожидание начала этапа"};
 }
 
 std::string CupOrdersLine(const CupState& cup, const CupMatch& match) {

@@ -6,7 +6,7 @@
 #include "cups/featured_layout.hpp"
 #include "cups/storm/storm_route.hpp"
 #include "rooms/race/race_style.hpp"
-#include "ui/text/server_text.hpp"
+#include "ui/text/name_line.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -40,16 +40,15 @@ constexpr const char* EarlierScoreRule =
     "Сервер считает время, в том числе на развилках, в меню и без связи. Только обязательный переход между комнатами "
     "(0,8 секунды) исключается. В прежней таблице сравнивается запас времени завершённых маршрутов.";
 
-/// Keeps a row of the results within its two lines.
-constexpr std::size_t RankNameLength = 20;
-
-std::string RankLine(const StormRank& row, int rulesVersion) {
+/// A row of the results on its two lines: the rank and the name stay whole on the first, and what follows wraps.
+void ShowRankLine(TextLabel& label, const StormRank& row, int rulesVersion, float room) {
   const std::string result =
       rulesVersion < StormRulesVersion
           ? RaceCountdown(row.elapsedMs)
           : Counted(row.score, Nouns::Points) + (row.status == StormStatus::Finished ? " · финиш" : " · попытка");
-  return fmt::format("{}. {} · {} · {}", row.rank, ShortServerName(row.name, RankNameLength), result,
-                     Counted(row.completed, {"комната", "комнаты", "комнат"}));
+  const NameLine head{.before = fmt::format("{}. ", row.rank), .name = row.name, .after = " ·"};
+  label.SetText(fmt::format("{} {} · {}", FittedNameLineText(label, head, room), result,
+                            Counted(row.completed, {"комната", "комнаты", "комнат"})));
 }
 
 }  // namespace
@@ -103,7 +102,7 @@ void StormSheets::ShowLeaderboard(const std::optional<StormLeaderboard>& board, 
   } else {
     for (const StormRank& row : board->rows) {
       const Color ink = row.accountId == app.Account().AccountId() ? palette.goalColor : palette.textColor;
-      ui.Label(content, RankLine(row, board->rulesVersion), 14, ink, 36);
+      ShowRankLine(*ui.Label(content, "", 14, ink, 36), row, board->rulesVersion, sheets.ContentWidth());
     }
   }
   QuietButton(ui, content, "Закрыть", [this] { sheets.CloseOverlay(); });

@@ -69,7 +69,7 @@ TEST_F(StormRoute, IsPlayedToTheLastBeaconThroughAGust) {
   const std::string line = Counted(ServedRun().score, Nouns::Points) + " · финиш · 10 комнат";
   anna.WaitForText("1. anna · " + line);
 
-  // A name longer than any of ours, with markup, keeps the row within its two lines.
+  // A name longer than any of ours, with markup, keeps to the row's first line.
   anna.PressText("Закрыть");
   anna.network.FailNext("/api/storm/leaderboard", Fault::Edit([](const std::string& body) {
                           return ReplaceAll(body, R"("name":"anna")",
@@ -77,7 +77,9 @@ TEST_F(StormRoute, IsPlayedToTheLastBeaconThroughAGust) {
                         }));
   anna.WaitFor("a free line", [&] { return !App().Account().FeaturedBusy(); });
   anna.PressText("Результаты дня");
-  anna.WaitForText("1. ‹b›" + std::string(16, 'W') + "… · " + line);
+  // The name is cut where it would leave the row's first line, and what follows it stays whole.
+  anna.WaitForText("1. ‹b›WWWW");
+  anna.WaitForText("W… · " + line);
 }
 
 TEST_F(StormRoute, ATapMeantForTheNextRoomDoesNotOpenTheRulesOfTheScreenBetween) {

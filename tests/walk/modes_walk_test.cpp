@@ -1,10 +1,14 @@
 // The places that a few presses from home do not reach, on each phone size: a won board and its victory sheet, the
 // room lobby and a race, the cup from its lobby through a battle to its result, and the storm route and its board.
+#include <algorithm>
+#include <map>
+
 #include <fmt/format.h>
 
 #include "account/account_client.hpp"
 #include "account/wire/leaderboard.hpp"
 #include "account/wire/room_requests.hpp"
+#include "account/wire/storm.hpp"
 #include "app/game/game_screen.hpp"
 #include "app/home/home_screen.hpp"
 #include "app/play/victory_sheet.hpp"
@@ -13,6 +17,7 @@
 #include "base/text.hpp"
 #include "core/puzzle/puzzle_engine.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/widgets/text_label.hpp"
 #include "player/rewards/reward_receipts.hpp"
 #include "player/saves/run_journal.hpp"
 #include "player/saves/save_switcher.hpp"
@@ -421,6 +426,23 @@ TEST_P(RoomWalk, APartnersNameOfAnyLengthAndMarkupStaysInItsPlace) {
   EXPECT_EQ(check.Report(), "");
 }
 
+TEST_P(RoomWalk, ARaceAgainstAWideName) {
+  NameTheOtherSeat(WideName());
+  anna.App().Rooms().Create(DuelType::Race, "Анна");
+  WaitForStatus(anna, RoomStatus::Waiting);
+  rival.Join(RoomOf(anna).code);
+  WaitForPlay(anna);
+  check.Look("race with a wide name");
+  // A field each, so that the seat lines hold results.
+  anna.SolveBoard();
+  rival.SolveField();
+  anna.App().Modes().OpenRoomLobby();
+  world.Run(1);
+  EXPECT_TRUE(anna.Shows("ЖЖЖЖ")) << "the seats of the race are not on show";
+  check.Look("room lobby of a race with a wide name");
+  EXPECT_EQ(check.Report(), "");
+}
+
 TEST_P(RoomWalk, TheSeatsOfADuelKeepEachNameOnOneLine) {
   NameTheOtherSeat(WideName());
   anna.App().Rooms().CreateDuel(RoomMode::Duel, MarkupName, DuelType::Classic);
@@ -500,6 +522,46 @@ TEST_P(CupWalk, NamesOfAnyLengthAndMarkupStayInTheirPlaces) {
   check.Look("card of a long name");
   anna.App().sheets.CloseOverlay();
 
+  // The stage begins: Anna fights the wide name, and every other pair is decided for a long name, a wide one or one
+  // of markup.
+  EditReplies<CupEnvelope>("/api/cups/", [&](CupEnvelope& envelope) {
+    if (!envelope.cup || !envelope.cup->self) {
+      return;
+    }
+    const std::string self = envelope.cup->self->participantId;
+    std::map<std::string, std::string> names;
+    int other = 0;
+    for (CupMatch& match : envelope.cup->bracket) {
+      if (match.playerIds.size() < 2) {
+        continue;
+      }
+      const bool own = std::ranges::find(match.playerIds, self) != match.playerIds.end();
+      for (const std::string& id : match.playerIds) {
+        if (id != self) {
+          names[id] = own ? name : std::vector{name, LongName(), MarkupName}.at(other++ % 3);
+        }
+      }
+      if (!own) {
+        match.status = CupMatchStatus::Finished;
+        match.winnerId = match.playerIds[1];
+      }
+    }
+    for (CupParticipant& participant : envelope.cup->participants) {
+      if (const auto named = names.find(participant.id); named != names.end()) {
+        participant.name = named->second;
+      }
+    }
+  });
+  SkipToFight();
+  world.Frames(2);
+  const std::string foe = anna.Find("CupFoeHud/Fighter")->Get<TextLabel>()->Text();
+  EXPECT_TRUE(foe.starts_with("ЖЖ") && foe.ends_with("/150")) << "the foe's line reads " << foe;
+  check.Look("cup battle against a wide name");
+  anna.Press("CupShowBracket");
+  anna.WaitForSheet("cup-bracket");
+  EXPECT_TRUE(anna.Shows("Победитель: ‹color=#FF0000›x")) << "a winner's name of markup is not on show";
+  check.Look("cup bracket, long names its winners");
+
   // The cup ends with a long name as champion.
   EditReplies<CupEnvelope>("/api/cups/", [&](CupEnvelope& envelope) {
     if (!envelope.cup) {
@@ -536,6 +598,29 @@ TEST_P(StormWalk, TheRouteAndItsBoard) {
   Choose(StormPath::Hard);
   check.Look("storm board");
   LookAtHome("home, a storm run under way");
+  EXPECT_EQ(check.Report(), "");
+}
+
+TEST_P(StormWalk, TheDaysResultsOfLongNames) {
+  EditReplies<StormLeaderboard>("/api/storm/leaderboard", [&](StormLeaderboard& board) {
+    board.rows.clear();
+    for (const std::string& name : {WideName(), MarkupName, LongName(), WideName()}) {
+      const int rank = static_cast<int>(board.rows.size()) + 1;
+      board.rows.push_back({.rank = rank,
+                            .completed = 10,
+                            .accountId = rank == 4 ? player.id : "other" + std::to_string(rank),
+                            .name = name,
+                            .status = StormStatus::Finished,
+                            .score = 6185});
+    }
+  });
+  EnterStorm();
+  WaitForNode("StormStart");
+  anna.WaitFor("a free line", [&] { return !App().Account().FeaturedBusy(); });
+  anna.PressText("Результаты дня");
+  anna.WaitForText("2. ‹color=#FF0000›x · ");
+  check.Look("storm results of long names");
+  EXPECT_FALSE(anna.Shows(MarkupName));
   EXPECT_EQ(check.Report(), "");
 }
 

@@ -45,6 +45,10 @@ std::string NameLineText(const NameLine& line, std::size_t kept) {
   return line.before + Trim(TruncateCodePoints(name, kept)) + "…" + line.after;
 }
 
+std::string FittedNameLineText(TextLabel& label, const NameLine& line, float room) {
+  return NameLineText(line, KeptOfName(label, line, label.FontSize(), room));
+}
+
 TextLabel& FitNameLine(TextLabel& label, const NameLine& line, int smallest, float room) {
   const int largest = label.FontSize();
   smallest = std::min(smallest, largest);
@@ -56,8 +60,7 @@ TextLabel& FitNameLine(TextLabel& label, const NameLine& line, int smallest, flo
 TextLabel& FitNameLines(TextLabel& label, const std::vector<NameLine>& lines, float room) {
   std::vector<std::string> texts;
   for (const NameLine& line : lines) {
-    texts.push_back(line.name.empty() ? line.before + line.after
-                                      : NameLineText(line, KeptOfName(label, line, label.FontSize(), room)));
+    texts.push_back(line.name.empty() ? line.before + line.after : FittedNameLineText(label, line, room));
   }
   label.SetText(Join(texts, "\n"));
   return label;

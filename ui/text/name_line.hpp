@@ -21,6 +21,10 @@ struct NameLine {
 /// The line, with the name cut to its first `kept` code points and "…" where that is fewer than it has.
 std::string NameLineText(const NameLine& line, std::size_t kept);
 
+/// The line as it stays on one line of `room` units at the label's present size: the name loses its end to "…"
+/// where it must. For a line that goes on after it within a label that wraps at spaces.
+std::string FittedNameLineText(TextLabel& label, const NameLine& line, float room);
+
 /// Shows the line on one line of `room` units: at the label's size, or smaller down to `smallest`, where it must be;
 /// where even that is too wide, the name loses its end to "…". A name is never broken over two lines.
 TextLabel& FitNameLine(TextLabel& label, const NameLine& line, int smallest, float room);

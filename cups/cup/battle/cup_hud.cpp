@@ -3,6 +3,7 @@
 #include "app/screen_kit.hpp"
 #include "cups/featured_layout.hpp"
 #include "rooms/race/race_style.hpp"
+#include "ui/text/name_line.hpp"
 
 namespace Vusk::UI {
 namespace {
@@ -12,6 +13,7 @@ using namespace Networking;
 constexpr PerSide<const char*> PanelNames{"CupOwnHud", "CupFoeHud"};
 constexpr PerSide<Color> FighterColors{RaceSelfColor, RaceOpponentColor};
 constexpr std::size_t MaxNameLength = 11;
+constexpr int SmallestFighterSize = 9;
 /// The length of a round in cups whose snapshots do not state it.
 constexpr int FirstRulesRoundMs = 5000;
 
@@ -38,9 +40,19 @@ void CupHud::BuildCupRoundTimer(const Ref<Node>& parent) {
 }
 
 void CupHud::RenderCupFighterHud(const CupFighter& fighter, CupSide side) const {
-  const FighterView& view = fighters[side];
-  const std::string name = side == CupSide::Own ? "Вы" : cup.ShortPlayerName(fighter.id, MaxNameLength);
-  view.text->SetText(fmt::format("{} · {}/{}", name, fighter.hp, FullCupHealth));
+  FighterView& view = fighters[side];
+  const bool own = side == CupSide::Own;
+  const NameLine line{.before = own ? "Вы" : "",
+                      .name = own ? "" : cup.ShortPlayerName(fighter.id, MaxNameLength),
+                      .after = fmt::format(" · {}/{}", fighter.hp, FullCupHealth)};
+  const std::string whole = NameLineText(line, std::string::npos);
+  const float width = view.text->GetNode().Width();
+  if (whole != view.fittedLine || width != view.fittedWidth) {
+    view.fittedLine = whole;
+    view.fittedWidth = width;
+    // Wide letters can overrun the half of the row within the character limit: such a name loses more of its end.
+    FitNameLine(*view.text, line, SmallestFighterSize, width);
+  }
   CupFill(view.healthFill, ShareOf(fighter.hp, FullCupHealth));
   for (int segment = 0; segment < MaxCupEnergy; ++segment) {
     view.energy[segment]->SetColor(segment < fighter.energy ? palette.accent : palette.lineColor);

@@ -27,12 +27,16 @@ class CupHud : public CupSection {
     Ref<TextLabel> text;
     Ref<Node> healthFill;
     std::array<Ref<VuskGraphic>, MaxCupEnergy> energy;
+    /// The line last fitted to the label, and the width it was fitted to: a name is measured again only when either
+    /// changes, not each frame.
+    std::string fittedLine;
+    float fittedWidth = 0;
   };
 
   [[nodiscard]] FighterView BuildFighter(const Ref<Node>& row, CupSide side) const;
   [[nodiscard]] std::string PhaseLine(const Networking::CupMatch& match) const;
 
-  PerSide<FighterView> fighters;
+  mutable PerSide<FighterView> fighters;
   Ref<TextLabel> cupPhaseText;
   Ref<VuskGraphic> cupTimerFill;
 };

@@ -15,6 +15,7 @@ constexpr const char* SheetKind = "cup-bracket";
 constexpr float MinCardHeight = 48;
 constexpr float MaxCardHeight = 56;
 constexpr int SmallestSeatNameSize = 11;
+constexpr int SmallestStatusSize = 9;
 constexpr float CardGap = 2;
 constexpr float SeatHeight = 32;
 constexpr float SheetRoomPerPair = 50;
@@ -68,7 +69,7 @@ void CupBracket::Render() {
   host.GetScene().UpdateLayout();  // The seats' widths, which their names must fit.
   for (const PairCard& pair : cupPairCards) {
     if (const CupMatch* match = FindBy(cup->bracket, &CupMatch::id, pair.matchId)) {
-      pair.status->SetText(CupPairStatus(cup, *match));
+      FitNameLine(*pair.status, CupPairStatus(cup, *match), SmallestStatusSize, pair.status->GetNode().Width());
       RenderSeat(pair.seats[0], *match, 0);
       RenderSeat(pair.seats[1], *match, 1);
     }
