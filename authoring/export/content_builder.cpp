@@ -12,6 +12,7 @@
 #include "authoring/generator/board_search.hpp"
 #include "base/lists.hpp"
 #include "base/text.hpp"
+#include "core/content/earlier_board.hpp"
 
 namespace Vusk::Authoring {
 namespace {
@@ -130,15 +131,8 @@ Level BoardFor(const Lesson& lesson, std::string_view seed, const std::set<std::
 void Fill(Slot& slot, const std::set<std::string>& taken) {
   try {
     const Level board = BoardFor(*slot.lesson, slot.Name(), taken);
-    Level& level = slot.level;
-    level.size = board.size;
-    level.par = board.par;
-    level.requiredRules = board.requiredRules;
-    level.chips = board.chips;
-    level.goals = board.goals;
-    level.walls = board.walls;
-    level.ice = board.ice;
-    level.solution = board.solution;
+    slot.level = Core::OnBoard(std::move(slot.level), Core::BoardOf(board));
+    slot.level.requiredRules = board.requiredRules;
   } catch (const std::exception& error) {
     slot.failure = error.what();
   }

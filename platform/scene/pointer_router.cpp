@@ -57,7 +57,7 @@ Ref<Node> FindHit(Node& root, Vec2 pixel) {
 
 bool SettledForPress(Scene& scene, Vec2 pixel) {
   const Ref<Node> target = PointerRouter::PressTarget(scene.HitTest(pixel));
-  return !target || PointerRouter::ShownSince(target) <= scene.Time().now - PressSettleSeconds;
+  return !target || PointerRouter::Stood(target, scene.Time().now);
 }
 
 void TakeAsSeen(Node& node) {
@@ -178,10 +178,7 @@ Ref<Node> PointerRouter::AimedTarget(const Ref<Node>& hit, double now) {
   const Ref<Node> target = PressTarget(hit);
   // A button that is off for a moment (a chip while the chips slide) still takes the press: whether it is a click is
   // decided when the finger is lifted, so a player who taps on as fast as the board moves loses no tap.
-  if (!target || ShownSince(target) > now - PressSettleSeconds) {
-    return {};
-  }
-  return target;
+  return target && Stood(target, now) ? target : Ref<Node>();
 }
 
 void PointerRouter::Notify(const Ref<Node>& node, const std::function<void(Behaviour&)>& action) {

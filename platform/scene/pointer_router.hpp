@@ -39,12 +39,6 @@ class PointerRouter {
   friend void TakeAsSeen(Node& node);
   friend ShownTimes ShownTimesBelow(Node& root);
   friend void KeepShownTimes(Node& root, const ShownTimes& times);
-  /// When the times that the nodes below a root were shown, by their path under it.
-  using ShownTimes = std::map<std::string, double>;
-  /// For a screen about to be built again with the same controls, as a level begun again is: they are no new sight.
-  ShownTimes ShownTimesBelow(Node& root);
-  /// Gives the nodes below the new root that the old one had at the same paths the times they were first shown.
-  void KeepShownTimes(Node& root, const ShownTimes& times);
 
   explicit PointerRouter(Scene& owner) : scene(owner) {}
 
@@ -75,6 +69,8 @@ class PointerRouter {
                         const std::function<void(Node&, const std::string&)>& visit);
   /// The latest time at which the node or one above it was made, shown or renewed.
   static double ShownSince(const Ref<Node>& node);
+  /// Whether the node had stood under the pointer long enough for a press that begins now to be aimed at it.
+  static bool Stood(const Ref<Node>& node, double now) { return ShownSince(node) <= now - PressSettleSeconds; }
   /// The target of a press that begins now, or empty where the press may not become a click.
   static Ref<Node> AimedTarget(const Ref<Node>& hit, double now);
   static void Notify(const Ref<Node>& node, const std::function<void(Behaviour&)>& action);
